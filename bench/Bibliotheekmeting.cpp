@@ -3,9 +3,9 @@
 // of the rows, a grade filter, a search text, a keyword filter and a sort by title and by grade each
 // run on the interface thread while the teacher waits, so each must stay within one frame.
 // The library screen itself, in the main window of the application on a full library (2,000 works),
-// times its search: from the end of the typing pause until the table is filtered and painted, beside
-// a plain QTableView over a QStandardItemModel of the same rows and columns, filtered by a
-// QSortFilterProxyModel after the same pause; on the heavy teacher and on the school of
+// times its search: from the end of the typing pause, and from the keystroke, until the table is
+// filtered and painted, beside a plain QTableView over a QSortFilterProxyModel over a plain table model
+// of the same rows and columns, filtered after the same pause; on the heavy teacher and on the school of
 // bench/Schermmeting (one academy, 500 pupils, 40 weekly hours over five days), whose "Vandaag" opens
 // the day's first lesson sheet by itself on a school day. `bibliotheekmeting zoeken zwaar|school` times
 // that row alone, in this process (to profile).
@@ -31,13 +31,13 @@
 #include "Tarsendo/Venster/TarsendoApp.h"
 #include "Tarsendo/Venster/Werkplek.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QCollator>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 #include <QThread>
@@ -138,11 +138,39 @@ int getoondeRijen(const QTableView& tabel) {
     return (laatste < 0 ? tabel.model()->rowCount() - 1 : laatste) - eerste + 1;
 }
 
+// The rows as one would hand them to a view: the texts of the shown columns and each work's search
+// text (in the first column's user role), in a table model of string lists.
+class Gewonerijen : public QAbstractTableModel {
+public:
+    QStringList koppen;
+    QList<QStringList> cellen;
+    QStringList zoekteksten;
+
+    int rowCount(const QModelIndex& ouder = {}) const override {
+        return ouder.isValid() ? 0 : int(cellen.size());
+    }
+    int columnCount(const QModelIndex& ouder = {}) const override {
+        return ouder.isValid() ? 0 : int(koppen.size());
+    }
+    QVariant data(const QModelIndex& index, int rol) const override {
+        if (rol == Qt::DisplayRole)
+            return cellen.at(index.row()).at(index.column());
+        if (rol == Qt::UserRole && index.column() == 0)
+            return zoekteksten.at(index.row());
+        return {};
+    }
+    QVariant headerData(int sectie, Qt::Orientation richting, int rol) const override {
+        if (richting == Qt::Horizontal && rol == Qt::DisplayRole)
+            return koppen.at(sectie);
+        return {};
+    }
+};
+
 // The plain Qt table the library is set against: the library's rows with the columns it shows, in
 // its order and widths and at its row height, a search field whose text reaches a proxy after the
 // same pause, and the table at the library table's size in a window of the main window's size.
 struct Gewonetabel {
-    QStandardItemModel bron;
+    Gewonerijen bron;
     QSortFilterProxyModel filter;
     QWidget venster;
     QLineEdit* zoek = new QLineEdit;
@@ -157,18 +185,17 @@ struct Gewonetabel {
         for (int plaats = 0; plaats < kop.count(); ++plaats)
             if (!kop.isSectionHidden(kop.logicalIndex(plaats)))
                 kolommen.append(kop.logicalIndex(plaats));
-        bron.setColumnCount(int(kolommen.size()));
-        for (int k = 0; k < kolommen.size(); ++k)
-            bron.setHeaderData(k, Qt::Horizontal, rijen.headerData(kolommen[k], Qt::Horizontal));
+        for (const int k : kolommen)
+            bron.koppen.append(rijen.headerData(k, Qt::Horizontal).toString());
         QHash<QString, QString> zoekteksten;
         for (const Werk& werk : a.werken())
             zoekteksten.insert(werk.id, werk.zoektekst());
         for (int r = 0; r < rijen.rowCount(); ++r) {
-            QList<QStandardItem*> cellen;
+            QStringList cellen;
             for (const int k : kolommen)
-                cellen.append(new QStandardItem(rijen.index(r, k).data().toString()));
-            cellen.first()->setData(zoekteksten.value(rijen.rijen().at(r).id), Qt::UserRole);
-            bron.appendRow(cellen);
+                cellen.append(rijen.index(r, k).data().toString());
+            bron.cellen.append(cellen);
+            bron.zoekteksten.append(zoekteksten.value(rijen.rijen().at(r).id));
         }
         filter.setSourceModel(&bron);
         filter.setFilterRole(Qt::UserRole);
@@ -197,13 +224,22 @@ struct Gewonetabel {
     }
 };
 
+// The time from the end of the typing pause, and from the keystroke, until the search is painted.
+struct Zoektijd {
+    double naDePauze = 0;
+    double vanDeToets = 0;
+};
+
 // Types the word into `veld` at once, lets the screen settle and waits, without delivering events,
-// until its pause is over; the clock then runs from the end of the pause until `klaar` and the
-// painting of `venster`.
-double naDePauze(QLineEdit* veld, QWidget* venster, const std::function<bool()>& klaar, bool& goed) {
+// until its pause is over; one clock then runs from the end of the pause, the other from the last
+// key, until `klaar` and the painting of `venster`.
+Zoektijd zoekMet(QLineEdit* veld, QWidget* venster, const std::function<bool()>& klaar, bool& goed) {
     QElapsedTimer sinds;
     sinds.start();
-    QTest::keyClicks(veld, zoekwoord);
+    QTest::keyClicks(veld, zoekwoord.chopped(1));
+    QElapsedTimer toets;
+    toets.start();
+    QTest::keyClicks(veld, zoekwoord.right(1));
     rust(
         nullptr, [] { return true; }, "het getypte woord");
     goed &= klopt(!klaar(), "de pauze was voorbij voor de klok liep");
@@ -213,7 +249,7 @@ double naDePauze(QLineEdit* veld, QWidget* venster, const std::function<bool()>&
     QElapsedTimer klok;
     klok.start();
     rust(venster, klaar, "de zoekopdracht na de pauze");
-    return ms(klok);
+    return {ms(klok), ms(toets)};
 }
 
 bool zoekInHetScherm(Bibliotheek& bibliotheek, const Administratie& a, int keer, const QString& wie) {
@@ -226,6 +262,8 @@ bool zoekInHetScherm(Bibliotheek& bibliotheek, const Administratie& a, int keer,
     bool goed = klopt(gewoon.filter.rowCount() == rijen->rowCount(), "de gewone tabel heeft andere rijen");
     QList<double> palvaro;
     QList<double> qt;
+    QList<double> palvaroToets;
+    QList<double> qtToets;
     int getoond = 0;
     for (int h = 0; h <= keer; ++h) {
         veld->clear();
@@ -233,9 +271,9 @@ bool zoekInHetScherm(Bibliotheek& bibliotheek, const Administratie& a, int keer,
         gewoon.filter.setFilterFixedString(QString());
         rust(
             hoofdvenster(), [&] { return model.zoekVertraagd().isEmpty(); }, "de lege zoekopdracht");
-        const double tijd = naDePauze(
+        const Zoektijd tijd = zoekMet(
             veld, &bibliotheek, [&] { return model.zoekVertraagd() == zoekwoord; }, goed);
-        const double gewoneTijd = naDePauze(
+        const Zoektijd gewoneTijd = zoekMet(
             gewoon.zoek, &gewoon.venster,
             [&] { return gewoon.filter.filterRegularExpression().pattern() != QString(); }, goed);
         goed &= klopt(gewoon.filter.rowCount() == rijen->rowCount() && rijen->rowCount() > 0,
@@ -244,8 +282,10 @@ bool zoekInHetScherm(Bibliotheek& bibliotheek, const Administratie& a, int keer,
         goed &= klopt(getoond == getoondeRijen(*gewoon.tabel) && getoond > 0,
                       "de tabellen tonen niet evenveel rijen in beeld");
         if (h > 0) { // the first warms the caches
-            palvaro.append(tijd);
-            qt.append(gewoneTijd);
+            palvaro.append(tijd.naDePauze);
+            qt.append(gewoneTijd.naDePauze);
+            palvaroToets.append(tijd.vanDeToets);
+            qtToets.append(gewoneTijd.vanDeToets);
         }
     }
     veld->clear();
@@ -257,6 +297,11 @@ bool zoekInHetScherm(Bibliotheek& bibliotheek, const Administratie& a, int keer,
                 .arg(gewoon.filter.rowCount())
                 .arg(getoond),
             palvaro, qt, u"≤ 1,5× QTableView"_s);
+    meldRij(u"bibliotheekscherm zoeken (\"%1\"), van de laatste toets tot getekend (met de pauze van %2 ms), "
+            u"vs QTableView; %3"_s.arg(zoekwoord)
+                .arg(std::chrono::milliseconds(Bibliotheekmodel::zoekvertraging).count())
+                .arg(wie),
+            palvaroToets, qtToets, u"≤ 1,5× QTableView"_s);
     return goed;
 }
 

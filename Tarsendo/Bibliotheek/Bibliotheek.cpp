@@ -118,7 +118,7 @@ Bibliotheek::Bibliotheek(Administratie& administratie, bool ingebed, bool enkelF
     pasKolommenToe();
     vulKolommenmenu();
 
-    connect(m_rijen, &QAbstractItemModel::modelReset, this, &Bibliotheek::naRijen);
+    connect(m_rijen, &Bibliotheekrijen::bijgewerkt, this, &Bibliotheek::naRijen);
     connect(m_model, &Bibliotheekmodel::gegevensGewijzigd, this, &Bibliotheek::werkFiltersBij);
     connect(m_model, &Bibliotheekmodel::toestandGewijzigd, this, &Bibliotheek::volgToestand);
     naRijen();
@@ -371,7 +371,6 @@ void Bibliotheek::bouwTabel() {
     });
     connect(m_tabel->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Bibliotheek::naarModelselectie);
-    connect(m_rijen, &Bibliotheekrijen::selectieHersteld, this, &Bibliotheek::naarTabelselectie);
     connect(m_cellen, &Bibliotheekcel::meerGevraagd, this, &Bibliotheek::toonMeer);
     m_tabel->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_tabel, &QWidget::customContextMenuRequested, this, [this](const QPoint& plek) {
@@ -457,9 +456,9 @@ void Bibliotheek::naRijen() {
 }
 
 void Bibliotheek::naarModelselectie(const QItemSelection& gekozen, const QItemSelection& losgelaten) {
-    if (m_volgt)
-        return;
     // Rows that filters hide keep their place in the selection.
+    if (m_volgt || m_rijen->volgt())
+        return;
     QSet<QString> selectie = m_model->selectie();
     for (const QModelIndex& index : losgelaten.indexes())
         selectie.remove(index.data(Bibliotheekrijen::sleutelRol).toString());

@@ -1,8 +1,14 @@
 #include "Tarsendo/Bibliotheek/Bibliotheekrijen.h"
 
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
+#include "Tarsendo/Onderdelen/Rijenvolger.h"
+
+#include <QScopedValueRollback>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -45,13 +51,83 @@ Bibliotheekrijen::Bibliotheekrijen(Bibliotheekmodel& model, QObject* ouder)
 }
 
 void Bibliotheekrijen::ververs() {
-    beginResetModel();
-    m_rijen = m_model.kastgegevens().rijen;
-    m_plaatsen.clear();
-    for (int i = 0; i < m_rijen.size(); ++i)
-        m_plaatsen.insert(m_rijen[i].sleutel, i);
-    endResetModel();
-    emit selectieHersteld();
+    // A shared copy: the cache may build other rows while the view answers the signals below.
+    const QList<Werkrij> nieuw = m_model.kastgegevens().rijen;
+    {
+        const QScopedValueRollback bezig(m_volgt, true);
+        if (!herschik(nieuw) && !volg(nieuw)) {
+            beginResetModel();
+            m_rijen = nieuw;
+            endResetModel();
+        }
+    }
+    m_rijen = nieuw;
+    m_plaatsen = Rijenvolger<Werkrij, &Werkrij::sleutel>::plaatsenVan(m_rijen);
+    emit bijgewerkt();
+}
+
+bool Bibliotheekrijen::herschik(const QList<Werkrij>& nieuw) {
+    if (nieuw.size() != m_rijen.size() || m_plaatsen.size() != m_rijen.size() || nieuw.isEmpty())
+        return false;
+    std::vector<int> waarheen(size_t(m_rijen.size()), -1);
+    for (int i = 0; i < nieuw.size(); ++i) {
+        const auto plaats = m_plaatsen.constFind(nieuw[i].sleutel);
+        if (plaats == m_plaatsen.cend() || waarheen[size_t(*plaats)] >= 0)
+            return false;
+        waarheen[size_t(*plaats)] = i;
+    }
+    bool zelfde = true;
+    for (size_t i = 0; i < waarheen.size() && zelfde; ++i)
+        zelfde = waarheen[i] == int(i);
+    if (zelfde)
+        return false; // the rows stay where they are; `volg` names the changed ones
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList oud = persistentIndexList();
+    QModelIndexList naar;
+    naar.reserve(oud.size());
+    for (const QModelIndex& index : oud)
+        naar.append(index.isValid() ? createIndex(waarheen[size_t(index.row())], index.column()) : index);
+    const QList<Werkrij> vorige = std::exchange(m_rijen, nieuw);
+    changePersistentIndexList(oud, naar);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    QList<int> anders;
+    for (size_t i = 0; i < waarheen.size(); ++i)
+        if (!(vorige[qsizetype(i)] == nieuw[waarheen[i]]))
+            anders.append(waarheen[i]);
+    meldGewijzigd(anders);
+    return true;
+}
+
+bool Bibliotheekrijen::volg(const QList<Werkrij>& nieuw) {
+    Rijenvolger<Werkrij, &Werkrij::sleutel> volger;
+    // Rows of one height: the table follows each run about as fast as it lays them all out anew, and
+    // keeps its current row and scroll place meanwhile.
+    volger.meesteRuns = std::numeric_limits<int>::max();
+    volger.verwijder = [this](int begin, int eind) {
+        beginRemoveRows({}, begin, eind);
+        m_rijen.remove(begin, eind - begin + 1);
+        endRemoveRows();
+    };
+    volger.voegIn = [this, &nieuw](int begin, int eind) {
+        beginInsertRows({}, begin, eind);
+        m_rijen.insert(begin, eind - begin + 1, Werkrij());
+        std::copy(nieuw.begin() + begin, nieuw.begin() + eind + 1, m_rijen.begin() + begin);
+        endInsertRows();
+    };
+    // Only the keys of rows that stay are asked of the places while the steps run.
+    const std::optional<QList<int>> anders = volger.volg(m_rijen, m_plaatsen, nieuw);
+    if (!anders)
+        return false;
+    for (const int i : *anders)
+        m_rijen[i] = nieuw[i];
+    meldGewijzigd(*anders);
+    return true;
+}
+
+void Bibliotheekrijen::meldGewijzigd(const QList<int>& rijen) {
+    const int laatste = columnCount() - 1;
+    Rijenvolger<Werkrij, &Werkrij::sleutel>::perRun(
+        rijen, [&](int van, int tot) { emit dataChanged(index(van, 0), index(tot, laatste)); });
 }
 
 QList<int> Bibliotheekrijen::geselecteerdeRijen() const {

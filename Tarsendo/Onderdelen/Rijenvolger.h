@@ -8,14 +8,15 @@
 #include <functional>
 #include <optional>
 
-// Takes the rows of a list model, each a record with an id, to a new list in place: the runs of rows that
-// went are removed from the end on, the runs that came are inserted where they stand, and the rows that
-// stayed and changed are named. Only when the rows that stay keep their order, no id comes twice and at
-// most `meesteRuns` runs come and go (beyond that a view lays the rows out anew faster than it follows
-// each run); otherwise nothing is done and the model starts anew.
-template <typename Record>
+// Takes the rows of a list model, each a record with an id (`Sleutel`, the record's `id` unless told),
+// to a new list in place: the runs of rows that went are removed from the end on, the runs that came are
+// inserted where they stand, and the rows that stayed and changed are named. Only when the rows that
+// stay keep their order, no id comes twice and at most `meesteRuns` runs come and go (beyond that a list
+// view lays the rows out anew faster than it follows each run); otherwise nothing is done and the model
+// starts anew.
+template <typename Record, QString Record::*Sleutel = &Record::id>
 struct Rijenvolger {
-    static constexpr int meesteRuns = 32;
+    int meesteRuns = 32;
 
     // Removes the model's rows begin to eind (inclusive) between its beginRemoveRows and endRemoveRows,
     // and brings its places by id up to date.
@@ -28,7 +29,7 @@ struct Rijenvolger {
         QHash<QString, int> plaatsen;
         plaatsen.reserve(rijen.size());
         for (int i = 0; i < rijen.size(); ++i)
-            plaatsen.insert(rijen.at(i).id, i);
+            plaatsen.insert(rijen.at(i).*Sleutel, i);
         return plaatsen;
     }
 
@@ -56,14 +57,14 @@ struct Rijenvolger {
         QHash<QString, int> nieuwePlaatsen;
         nieuwePlaatsen.reserve(nieuw.size());
         for (int i = 0; i < nieuw.size(); ++i)
-            nieuwePlaatsen.insert(nieuw.at(i).id, i);
+            nieuwePlaatsen.insert(nieuw.at(i).*Sleutel, i);
         if (nieuwePlaatsen.size() != nieuw.size())
             return std::nullopt; // the same id twice: only a new start shows both
         int vorige = -1;
         int runs = 0;
         bool inRun = false;
         for (const Record& r : rijen) {
-            const int plaats = nieuwePlaatsen.value(r.id, -1);
+            const int plaats = nieuwePlaatsen.value(r.*Sleutel, -1);
             if (plaats >= 0 && plaats < vorige)
                 return std::nullopt;
             if (plaats >= 0)
@@ -74,7 +75,7 @@ struct Rijenvolger {
         }
         inRun = false;
         for (const Record& r : nieuw) {
-            const bool erbij = !plaatsen.contains(r.id);
+            const bool erbij = !plaatsen.contains(r.*Sleutel);
             if (erbij && !inRun)
                 ++runs;
             inRun = erbij;
@@ -84,23 +85,23 @@ struct Rijenvolger {
 
         // From the end, so the places before a run stay.
         for (int eind = int(rijen.size()) - 1; eind >= 0;) {
-            if (nieuwePlaatsen.contains(rijen.at(eind).id)) {
+            if (nieuwePlaatsen.contains(rijen.at(eind).*Sleutel)) {
                 --eind;
                 continue;
             }
             int begin = eind;
-            while (begin > 0 && !nieuwePlaatsen.contains(rijen.at(begin - 1).id))
+            while (begin > 0 && !nieuwePlaatsen.contains(rijen.at(begin - 1).*Sleutel))
                 --begin;
             verwijder(begin, eind);
             eind = begin - 1;
         }
         for (int plaats = 0; plaats < nieuw.size();) {
-            if (plaatsen.contains(nieuw.at(plaats).id)) {
+            if (plaatsen.contains(nieuw.at(plaats).*Sleutel)) {
                 ++plaats;
                 continue;
             }
             int eind = plaats;
-            while (eind + 1 < nieuw.size() && !plaatsen.contains(nieuw.at(eind + 1).id))
+            while (eind + 1 < nieuw.size() && !plaatsen.contains(nieuw.at(eind + 1).*Sleutel))
                 ++eind;
             voegIn(plaats, eind);
             plaats = eind + 1;

@@ -350,6 +350,58 @@ private slots:
         afdruk(*b, u"bibliotheek-zoek"_s);
     }
 
+    // The chosen rows and the current row stay while a search or a sort keeps them in view; a row the
+    // search hides stays chosen and shows chosen again once the search is cleared.
+    void selectieBijZoekenEnSorteren() {
+        Scherm s;
+        s.vul();
+        auto b = s.scherm();
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        QTableView* tabel = b->tabel();
+        const auto huidige = [tabel] { return tabel->currentIndex().data(Qt::UserRole).toString(); };
+        const auto getoondGekozen = [tabel] {
+            QSet<QString> uit;
+            for (const QModelIndex& index : tabel->selectionModel()->selectedRows())
+                uit.insert(index.data(Qt::UserRole).toString());
+            return uit;
+        };
+        const QSet<QString> gekozen{u"W1"_s, u"W5"_s};
+        kiesRijen(*b, {u"W1"_s, u"W5"_s});
+        tabel->selectionModel()->setCurrentIndex(tabel->model()->index(rijVan(*b, u"W5"_s), 0),
+                                                 QItemSelectionModel::NoUpdate);
+        QCOMPARE(b->model().selectie(), gekozen);
+
+        // Only the Czardas lacks an "e".
+        QLineEdit* veld = b->findChild<Zoekpil*>()->veld();
+        QTest::keyClicks(veld, u"e"_s);
+        QTRY_COMPARE(tabel->model()->rowCount(), 6);
+        QCOMPARE(rijVan(*b, u"U2|G1"_s), -1);
+        QCOMPARE(getoondGekozen(), gekozen);
+        QCOMPARE(huidige(), u"W5"_s);
+
+        QHeaderView* kop = tabel->horizontalHeader();
+        QTest::mouseClick(kop->viewport(), Qt::LeftButton, {},
+                          QPoint(kop->sectionViewportPosition(1) + 5, kop->height() / 2));
+        QCOMPARE(b->model().volgorde().first().kolom, u"componist"_s);
+        QCOMPARE(rijVan(*b, u"W5"_s), 0); // Bach first
+        QCOMPARE(getoondGekozen(), gekozen);
+        QCOMPARE(huidige(), u"W5"_s);
+
+        veld->clear();
+        QTest::keyClicks(veld, u"bach"_s);
+        QTRY_COMPARE(tabel->model()->rowCount(), 1);
+        QCOMPARE(getoondGekozen(), QSet<QString>{u"W5"_s});
+        QCOMPARE(huidige(), u"W5"_s);
+        QCOMPARE(b->model().selectie(), gekozen);
+        afdruk(*b, u"bibliotheek-zoek-selectie"_s);
+
+        veld->clear();
+        QCOMPARE(tabel->model()->rowCount(), 7);
+        QCOMPARE(getoondGekozen(), gekozen);
+        QCOMPARE(huidige(), u"W5"_s);
+    }
+
     // Filters as pills: the owner pill only with borrowed works, the star pill off in the favourites.
     void filterbalk() {
         Scherm s;
