@@ -261,12 +261,20 @@ Doelenkolom::Doelenkolom(DoelenkolomModel& model, QWidget* ouder) : QWidget(oude
     m_rol->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_rol->viewport()->setAutoFillBackground(false);
     inhoud->addWidget(m_rol, 1);
+    // The proposals hold their rows while the pointer is in the list.
+    m_rol->viewport()->installEventFilter(this);
 
     connect(m_zoek, &Zoekpil::tekstGewijzigd, &m_model, &DoelenkolomModel::zetZoek);
     connect(m_filter, &Pilsegmenten::selectieGekozen, &m_model,
             [this](const QVariant& keuze) { m_model.zetEnkelOpen(keuze.toBool()); });
     connect(&m_model, &DoelenkolomModel::gewijzigd, this, &Doelenkolom::werkBij);
     werkBij();
+}
+
+bool Doelenkolom::eventFilter(QObject* object, QEvent* gebeurtenis) {
+    if (object == m_rol->viewport() && gebeurtenis->type() == QEvent::Leave)
+        m_model.laatVoorstellenLos();
+    return QWidget::eventFilter(object, gebeurtenis);
 }
 
 QWidget* Doelenkolom::lijst() const {

@@ -32,6 +32,9 @@ public:
     QWidget* lijst() const;
     QScrollArea* rolvlak() const { return m_rol; }
 
+protected:
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+
 private:
     // What the list was built from: the same again keeps the rows it has.
     struct Getoond {

@@ -6,6 +6,8 @@
 #include "Kern/Jaarplannen/Doelvoorstel.h"
 #include "Kern/Jaarplannen/Jaarplanregels.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -18,6 +20,8 @@ DoelenkolomModel::DoelenkolomModel(Invoer invoer, Doelblok::Criteriumzoeker crit
     : QObject(ouder), m_invoer(std::move(invoer)), m_criteriumVan(std::move(criteriumVan)) {}
 
 void DoelenkolomModel::zetInvoer(Invoer invoer) {
+    if (!invoer.doelwit || !m_invoer.doelwit || invoer.doelwit->id != m_invoer.doelwit->id)
+        m_gehouden.reset();
     m_invoer = std::move(invoer);
     emit gewijzigd();
 }
@@ -26,6 +30,7 @@ void DoelenkolomModel::zetZoek(const QString& zoek) {
     if (zoek == m_zoek)
         return;
     m_zoek = zoek;
+    m_gehouden.reset();
     emit gewijzigd();
 }
 
@@ -140,14 +145,24 @@ std::optional<DoelenkolomModel::Sectie> DoelenkolomModel::voorstelsectie(const Q
     // The search as typed: spaces alone hide the proposals too.
     if (!m_invoer.doelwit || !m_zoek.isEmpty())
         return std::nullopt;
-    const QSet<QString> aangevinkt = doelwitDoelen();
-    QList<Onderwijsdoel> kandidaten;
-    for (const Onderwijsdoel& doel : m_invoer.doelen) {
-        if (!aangevinkt.contains(doel.id))
-            kandidaten.append(doel);
+    QList<Onderwijsdoel> voorstellen;
+    if (m_gehouden) {
+        for (const QString& id : *m_gehouden) {
+            const auto doel = std::find_if(m_invoer.doelen.cbegin(), m_invoer.doelen.cend(),
+                                           [&id](const Onderwijsdoel& d) { return d.id == id; });
+            if (doel != m_invoer.doelen.cend())
+                voorstellen.append(*doel);
+        }
+    } else {
+        const QSet<QString> aangevinkt = doelwitDoelen();
+        QList<Onderwijsdoel> kandidaten;
+        for (const Onderwijsdoel& doel : m_invoer.doelen) {
+            if (!aangevinkt.contains(doel.id))
+                kandidaten.append(doel);
+        }
+        voorstellen =
+            Doelvoorstel::voorstellen(m_invoer.doelwit->voorsteltekst, kandidaten, gedekt, aantalVoorstellen);
     }
-    const QList<Onderwijsdoel> voorstellen =
-        Doelvoorstel::voorstellen(m_invoer.doelwit->voorsteltekst, kandidaten, gedekt, aantalVoorstellen);
     if (voorstellen.isEmpty())
         return std::nullopt;
     Blok blok;
@@ -221,8 +236,23 @@ QString DoelenkolomModel::slottekst() const {
 }
 
 void DoelenkolomModel::wisselVoorDoelwit(const QString& doelId) {
-    if (m_invoer.doelwit && m_invoer.doelwit->wissel)
-        m_invoer.doelwit->wissel(doelId);
+    if (!m_invoer.doelwit || !m_invoer.doelwit->wissel)
+        return;
+    if (!m_gehouden) {
+        QStringList getoond;
+        if (const auto sectie = voorstelsectie(m_invoer.bron.gebruikteDoelen()))
+            for (const Rij& r : sectie->blokken.value(0).rijen)
+                getoond.append(r.doel.id);
+        m_gehouden = getoond;
+    }
+    m_invoer.doelwit->wissel(doelId);
+}
+
+void DoelenkolomModel::laatVoorstellenLos() {
+    if (!m_gehouden)
+        return;
+    m_gehouden.reset();
+    emit gewijzigd();
 }
 
 bool DoelenkolomModel::heeftKoppelmenu() const {

@@ -12,14 +12,15 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 // The column of curriculum goals beside a year plan's items: coverage, search, the "Nog open" filter,
 // proposals for the chosen target, and the goals grouped by rubric and criterion. It reads no store
 // and saves nothing: every change goes through the actions of the target and of the item source,
-// after which the embedding screen hands in the changed plan (`zetInvoer`). Only the search text and
-// the filter are its own; everything shown is derived anew on each call.
+// after which the embedding screen hands in the changed plan (`zetInvoer`). Only the search text, the
+// filter and the proposals held after a tick are its own; everything shown is derived anew on each call.
 class DoelenkolomModel : public QObject {
     Q_OBJECT
 
@@ -109,8 +110,14 @@ public:
     Slot slot() const;
     QString slottekst() const;
 
-    // A row with a target toggles the goal for it; without one nothing happens.
+    // A row with a target toggles the goal for it; without one nothing happens. The proposals then
+    // hold the goals they show, a ticked one included, until `laatVoorstellenLos`: the rows under the
+    // pointer stay where they are while the teacher ticks one after the other.
     void wisselVoorDoelwit(const QString& doelId);
+    // The pointer left the list: the proposals are worked out anew. A search or another target lets go
+    // too.
+    void laatVoorstellenLos();
+    bool houdtVoorstellen() const { return m_gehouden.has_value(); }
 
     bool heeftKoppelmenu() const;
     QList<Menusectie> koppelmenu(const QString& doelId) const;
@@ -137,4 +144,5 @@ private:
     Doelblok::Criteriumzoeker m_criteriumVan;
     QString m_zoek;
     bool m_enkelOpen = false;
+    std::optional<QStringList> m_gehouden; // the ids the proposals showed when the hold began
 };

@@ -302,6 +302,35 @@ private slots:
         QVERIFY(m.secties().at(0).rubriek.has_value());
     }
 
+    // A tick holds the proposals as shown, the ticked goal included, through the plan handed in
+    // after it; letting go, or another target, works them out anew.
+    void voorstellenGehouden() {
+        Doelwit wit = doelwit(u"p"_s, u"Toonladders"_s, {}, u"toonladders en thema"_s);
+        DoelenkolomModel* model = nullptr;
+        wit.wissel = [&](const QString& id) {
+            Invoer nieuw = model->invoer();
+            nieuw.doelwit->doelen.append(id);
+            model->zetInvoer(nieuw);
+        };
+        DoelenkolomModel m({vierDoelen(), {}, wit, {}, {}, {}}, geenCriterium);
+        model = &m;
+        const QStringList voor = idsIn({m.secties().at(0)});
+        QVERIFY(voor.contains(u"a1"_s));
+        m.wisselVoorDoelwit(u"a1"_s);
+        QVERIFY(m.houdtVoorstellen());
+        QCOMPARE(idsIn({m.secties().at(0)}), voor);
+        QVERIFY(rijVan({m.secties().at(0)}, u"a1"_s)->aangevinkt);
+        m.laatVoorstellenLos();
+        QVERIFY(!idsIn({m.secties().at(0)}).contains(u"a1"_s));
+
+        m.wisselVoorDoelwit(u"b1"_s);
+        QVERIFY(m.houdtVoorstellen());
+        Invoer ander = m.invoer();
+        ander.doelwit = doelwit(u"q"_s, u"Thema"_s, {}, u"thema"_s);
+        m.zetInvoer(ander);
+        QVERIFY(!m.houdtVoorstellen());
+    }
+
     void banner_data() {
         QTest::addColumn<QStringList>("doelen");
         QTest::addColumn<QString>("teller");

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -241,6 +243,86 @@ private slots:
         plan.extra.clear();
         plan.teken();
         QVERIFY(!rijVan(kolom, u"b"_s)->koppelknop());
+    }
+
+    // Ticking a proposal with the mouse leaves the row under the pointer, now ticked, so the next
+    // click at that spot still hits it; once the pointer leaves the list, the ticked goal leaves the
+    // proposals. First and last proposal, with the list at its top and scrolled.
+    void voorstelBlijftOnderDeMuis_data() {
+        QTest::addColumn<bool>("laatste");
+        QTest::addColumn<bool>("gerold");
+        QTest::newRow("eerste") << false << false;
+        QTest::newRow("laatste") << true << false;
+        QTest::newRow("laatste, gerold") << true << true;
+    }
+    void voorstelBlijftOnderDeMuis() {
+        QFETCH(bool, laatste);
+        QFETCH(bool, gerold);
+        Plan plan;
+        plan.doelen = Doelenbron::gedeeld().doelenVoorGraad(2, u"vertolkend"_s);
+        plan.punten = {
+            punt(u"p"_s, u"Improviseren binnen een kader en een stuk vertolken met dynamiek"_s, {})};
+        plan.doelwitId = u"p"_s;
+        DoelenkolomModel model(plan.invoer());
+        plan.model = &model;
+        Doelenkolom kolom(model);
+        kolom.resize(420, 420);
+        kolom.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kolom));
+        QScrollBar* balk = kolom.rolvlak()->verticalScrollBar();
+        QVERIFY(balk->maximum() > 0);
+
+        const auto voorstellen = [&model] {
+            QStringList ids;
+            const QList<DoelenkolomModel::Sectie> secties = model.secties();
+            if (!secties.isEmpty() && !secties.first().rubriek)
+                for (const DoelenkolomModel::Rij& rij : secties.first().blokken.value(0).rijen)
+                    ids.append(rij.doel.id);
+            return ids;
+        };
+        const QStringList voor = voorstellen();
+        QVERIFY(voor.size() >= 2);
+        const QString id = laatste ? voor.last() : voor.first();
+        if (gerold) {
+            // The row near the top of the view, the heading above it out of sight.
+            balk->setValue(rijVan(kolom, id)->mapTo(kolom.lijst(), QPoint()).y() - 10);
+            QVERIFY(balk->value() > 0);
+        }
+        QCheckBox* vinkje = rijVan(kolom, id)->vinkje();
+        const QPoint plek = vinkje->mapTo(&kolom, vinkje->rect().center());
+        QVERIFY(
+            kolom.rolvlak()->viewport()->rect().contains(kolom.rolvlak()->viewport()->mapFrom(&kolom, plek)));
+        const int rol = balk->value();
+        const auto rijOnderMuis = [&kolom, plek]() -> Doelrij* {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            for (QWidget* w = kolom.childAt(plek); w; w = w->parentWidget())
+                if (auto* rij = qobject_cast<Doelrij*>(w))
+                    return rij;
+            return nullptr;
+        };
+
+        QTest::mouseMove(&kolom, plek);
+        QTest::mouseClick(vinkje, Qt::LeftButton, {}, vinkje->rect().center());
+        QCOMPARE(plan.punten.at(0).doelen, QStringList{id});
+        Doelrij* onder = rijOnderMuis();
+        QVERIFY(onder);
+        QCOMPARE(onder->doelId(), id);
+        QVERIFY(onder->vinkje()->isChecked());
+        QCOMPARE(balk->value(), rol);
+        QCOMPARE(voorstellen(), voor);
+
+        // A second click at the same spot takes the tick back.
+        QTest::mouseClick(onder->vinkje(), Qt::LeftButton, {}, onder->vinkje()->rect().center());
+        QCOMPARE(plan.punten.at(0).doelen, QStringList());
+        QCOMPARE(rijOnderMuis()->doelId(), id);
+        QTest::mouseClick(rijOnderMuis()->vinkje(), Qt::LeftButton);
+        QCOMPARE(plan.punten.at(0).doelen, QStringList{id});
+
+        // Away from the list: the proposals are worked out anew, without the ticked goal.
+        QTest::mouseMove(kolom.zoekveld());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!voorstellen().contains(id));
+        QVERIFY(rijVan(kolom, id)->vinkje()->isChecked());
     }
 
     // The states a teacher sees, with the official goals of the second grade.
