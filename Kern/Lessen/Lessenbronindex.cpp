@@ -21,4 +21,7 @@ Lessenbronindex::Lessenbronindex(const Lessenbron& bron)
     , m_lesuren(perId(bron.lesuren))
     , m_leerlingen(perId(bron.leerlingen))
     , m_repertoire(perId(bron.repertoire))
-    , m_academies(perId(bron.academies)) {}
+    , m_academies(perId(bron.academies)) {
+    for (const RepertoireItem& item : bron.repertoire)
+        m_repertoirePerWerk[{item.inschrijvingId, item.werkId}].append(&item);
+}

@@ -78,9 +78,16 @@ std::optional<std::pair<QDateTime, QDateTime>> grenzenVan(const std::optional<Pe
 
 QStringList repertoireregels(const Les& les, const Lessenbronindex& index) {
     QStringList regels;
-    for (const QString& id : les.repertoireIds)
-        if (const RepertoireItem* item = index.repertoireItem(id))
+    // A pupil's lesson names the works it covered, each by the pupil's items of that work; older
+    // lessons named the repertoire items themselves.
+    for (const QString& id : les.repertoireIds) {
+        if (const RepertoireItem* item = index.repertoireItem(id)) {
             regels.append(index.bron().titel(*item));
+            continue;
+        }
+        for (const RepertoireItem* item : index.repertoireVanWerk(les.inschrijvingId, id))
+            regels.append(index.bron().titel(*item));
+    }
     for (const QString& id : les.werkIds) {
         const auto titel = index.bron().werktitels.constFind(id);
         if (titel != index.bron().werktitels.constEnd())

@@ -1,9 +1,11 @@
 // The library column's model: which works it lists under which filters and with which empty text,
 // the grades it offers, each row's texts and parts menu, and what putting a work on the repertoire
-// changes in the store and in the lesson of each host.
+// changes in the store, in the lesson of each host and in that lesson's export.
 #include "../../Kern/Repertoireopstelling.h"
 
+#include "Kern/Basis/Kalender.h"
 #include "Kern/Bibliotheek/Kolomvoorkeuren.h"
+#include "Kern/Lessen/Lessenexport.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommodel.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 
@@ -347,6 +349,30 @@ private slots:
         QCOMPARE(v.a->repertoire().size(), 1);
         QCOMPARE(v.a->repertoire().first().delen, QStringList{u"2"_s});
         QCOMPARE(staat.les().repertoireIds, QStringList{u"W"_s});
+    }
+
+    // What the sheet put on the pupil's repertoire is named in the lessons export's "Repertoire",
+    // with the part when only a part went on.
+    void lesVanLeerlingInDeExport_data() {
+        QTest::addColumn<QString>("deel");
+        QTest::addColumn<QString>("repertoire");
+        QTest::newRow("heel werk") << QString() << u"Suite"_s;
+        QTest::newRow("een deel") << u"2"_s << u"Suite \u00B7 2"_s;
+    }
+    void lesVanLeerlingInDeExport() {
+        QFETCH(QString, deel);
+        QFETCH(QString, repertoire);
+        Vaste v;
+        v.a->zetWerken({maakWerk(u"W"_s, u"Suite"_s, std::nullopt, {u"1"_s, u"2"_s})});
+        Lesbladstaat staat(*v.a, u"I1"_s, dagInBrussel(2025, 10, 14), les(u"les"_s, u"I1"_s));
+        Bibliotheekkolommodel m(*v.a, v.i1(), &staat, std::nullopt, v.o.voorkeuren);
+        m.zetOpRepertoire(m.rij(u"W"_s)->kastwerk, deel.isEmpty() ? std::nullopt : std::optional(deel));
+        // As when the sheet closes.
+        staat.bewaarNu();
+        const QList<QStringList> rijen = Lessenexport::rijen(Lessenbron::uitAdministratie(*v.a), std::nullopt,
+                                                             std::nullopt, belgischeKalender());
+        QCOMPARE(rijen.size(), 1);
+        QCOMPARE(rijen.first().at(Lessenexport::kolommen().indexOf(u"Repertoire"_s)), repertoire);
     }
 
     // A group lesson puts a colleague's work on every member as the one own copy and records that
