@@ -842,7 +842,8 @@ private slots:
         QVERIFY(les(lesId(emma, dag))->mails.last().klaargezet);
     }
 
-    // All lessons, one after the other; the lessons table; the lessons not written; a pupil's lessons.
+    // All lessons, one after the other; the lessons table; the lessons not written; the arrows of a
+    // pupil's and of a group's sheet from those lists; a pupil's lessons.
     void lessenoverzicht() {
         const QDate dag(2026, 10, 14);
         const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
@@ -878,6 +879,45 @@ private slots:
         QTRY_VERIFY(lesblad()->kop()->volgendeknop()->isEnabled());
         toets(QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
         QTRY_VERIFY(daglijst() && lesblad() && lesblad()->staat().les().id == lesId(noor, dag));
+
+        // A group lesson's arrows too: from all lessons back to last week's, from the lessons not filled
+        // in on to this week's, each time in the day view of that lesson's day.
+        const QString groep = Les::groepsinschrijvingId(m_lesuren.value(u"groep"_s));
+        const auto groepsblad = []() -> Groepslesblad* {
+            return scherm() ? qobject_cast<Groepslesblad*>(scherm()->detail()) : nullptr;
+        };
+        const auto groepsles = [groepsblad] {
+            return groepsblad() ? groepsblad()->staat().les().id : QString();
+        };
+        QVERIFY(naar(Zijbalkkeuze::alleLessen));
+        QTRY_VERIFY(zichtbaar<Lessenoverzicht>(u"lessenoverzicht"_s));
+        overzicht = zichtbaar<Lessenoverzicht>(u"lessenoverzicht"_s);
+        QTRY_VERIFY(overzicht->rij(lesId(groep, dag)));
+        overzicht->rol()->ensureWidgetVisible(overzicht->rij(lesId(groep, dag)));
+        QVERIFY(klik(overzicht->rij(lesId(groep, dag))));
+        QTRY_COMPARE(groepsles(), lesId(groep, dag));
+        QVERIFY(!daglijst());
+        QVERIFY(klikZodra([groepsblad]() -> QWidget* {
+            return groepsblad() ? groepsblad()->kop()->vorigeknop() : nullptr;
+        }));
+        QTRY_VERIFY(daglijst());
+        QCOMPARE(daglijst()->model().datum().date(), dag.addDays(-7));
+        QTRY_COMPARE(groepsles(), lesId(groep, dag.addDays(-7)));
+
+        QVERIFY(naar(Zijbalkkeuze::lesNietIngevuld));
+        QTRY_VERIFY(zichtbaar<Ontbrekendelessen>(u"ontbrekendelessen"_s));
+        ontbrekend = zichtbaar<Ontbrekendelessen>(u"ontbrekendelessen"_s);
+        QTRY_VERIFY(ontbrekend->rij(lesId(groep, dag.addDays(-7))));
+        ontbrekend->rol()->ensureWidgetVisible(ontbrekend->rij(lesId(groep, dag.addDays(-7))));
+        QVERIFY(klik(ontbrekend->rij(lesId(groep, dag.addDays(-7)))));
+        QTRY_COMPARE(groepsles(), lesId(groep, dag.addDays(-7)));
+        QVERIFY(!daglijst());
+        QVERIFY(klikZodra([groepsblad]() -> QWidget* {
+            return groepsblad() ? groepsblad()->kop()->volgendeknop() : nullptr;
+        }));
+        QTRY_VERIFY(daglijst());
+        QCOMPARE(daglijst()->model().datum().date(), dag);
+        QTRY_COMPARE(groepsles(), lesId(groep, dag));
 
         // Emma's own lessons, from her lesson sheet.
         toets(QKeySequence(Qt::CTRL | Qt::Key_1));
