@@ -220,7 +220,8 @@ Lessamenvatting Lessamenvatting::maak(const Lessenbron& bron, const QString& lee
             eersteJaar <= item.schooljaar.startJaar && item.schooljaar.startJaar <= laatsteJaar &&
             (!item.begonnen || *item.begonnen < einde) &&
             (item.status == RepertoireStatus::inStudie || !item.afgewerkt || *item.afgewerkt >= begin);
-        if (genoemd.contains(item.id) || bijJaar)
+        // A lesson names the work (as the sheets write it) or, in older lessons, the item.
+        if (genoemd.contains(item.id) || genoemd.contains(item.werkId) || bijJaar)
             items.append(item);
     }
     Sorteren::opNaamsleutel(items, [&](const RepertoireItem& item) { return bron.titel(item); });

@@ -333,10 +333,21 @@ std::optional<Ouderzicht::Lesverslag> lesverslag(const Administratie& administra
     verslag.vak = inschrijving->instrument;
     verslag.groep = false;
     verslag.gewerktAan = les.toonladders;
-    for (const QString& id : les.repertoireIds)
-        if (const RepertoireItem* item = eersteItemMetId(administratie, id))
-            if (const std::optional<QString> titel = titelVoorOuders(administratie, *item))
-                verslag.gewerktAan.append(*titel);
+    // The sheets name the works a lesson covered, each by the pupil's items of that work; older lessons
+    // named the items themselves.
+    const auto voegToe = [&](const RepertoireItem& item) {
+        if (const std::optional<QString> titel = titelVoorOuders(administratie, item))
+            verslag.gewerktAan.append(*titel);
+    };
+    for (const QString& id : les.repertoireIds) {
+        if (const RepertoireItem* item = eersteItemMetId(administratie, id)) {
+            voegToe(*item);
+            continue;
+        }
+        for (const RepertoireItem& item : administratie.repertoire())
+            if (item.inschrijvingId == les.inschrijvingId && item.werkId == id)
+                voegToe(item);
+    }
     return verslag;
 }
 

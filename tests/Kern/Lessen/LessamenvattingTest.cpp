@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -151,6 +153,19 @@ class LessamenvattingTest : public QObject {
     const Kalender kalender = belgischeKalender();
 
 private slots:
+    // A lesson that names a work, as the sheets write it, brings in the pupil's item of that work,
+    // also one of an earlier year.
+    void werkInEenLes() {
+        Lessenbron bron = samenvattingsbron();
+        for (Les& les : bron.lessen)
+            if (les.id == u"L1"_s)
+                les.repertoireIds.append(u"eigen-R8"_s);
+        const Lessamenvatting s =
+            Lessamenvatting::maak(bron, u"P"_s, inOktober(6, 9), inOktober(19, 8), kalender);
+        QVERIFY(std::any_of(s.repertoire.cbegin(), s.repertoire.cend(),
+                            [](const Lessamenvatting::Stuk& stuk) { return stuk.titel == u"Wals"_s; }));
+    }
+
     void heleSamenvatting() {
         const Lessamenvatting s =
             Lessamenvatting::maak(samenvattingsbron(), u"P"_s, inOktober(6, 9), inOktober(19, 8), kalender);

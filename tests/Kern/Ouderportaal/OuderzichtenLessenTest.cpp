@@ -202,6 +202,8 @@ private slots:
         Les tweede = lesOp(u"IA"_s, inBrussel(10, 14, 0, 0));
         tweede.id = u"tweede"_s;
         tweede.afgelast = Les::Afgelasting::metEigenWoorden(u"Concert in de aula"_s);
+        // As the sheets write it: the work, found through the pupil's item.
+        tweede.repertoireIds = {u"W1"_s};
         a.zetLessen({eerste, tweede, lesOp(u"IA"_s, inBrussel(6, 10, 0, 0), 2024),
                      lesOp(u"IC"_s, inBrussel(10, 14, 0, 0))});
         const std::optional<Ouderzichten::Invoer> invoer =
@@ -216,6 +218,7 @@ private slots:
         QCOMPARE(verslagen[0].notitie, QString());
         QVERIFY(!verslagen[0].afwezig);
         QCOMPARE(verslagen[1].afgelast, std::optional(u"Concert in de aula"_s));
+        QCOMPARE(verslagen[1].gewerktAan, QStringList{u"Sonatine \u00B7 Allegro, Rondo"_s});
     }
 
     void komendeLessen_data() {
