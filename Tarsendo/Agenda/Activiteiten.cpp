@@ -24,6 +24,7 @@
 #include "Tarsendo/Toonmomenten/Repetitieblad.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +32,7 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -380,6 +382,51 @@ void Activiteiten::herbouwInhoud() {
         if (auto* kaart = m_inhoud->findChild<Activiteitkaart*>(u"kaart:"_s + *m_vorigLicht))
             kaart->vervaag(ActiviteitenModel::lichtUitloop);
     m_vorigLicht = model.lichtOp();
+    // A month newly shown scrolls into view once, after its layout; a drawing of the same month (a
+    // search typed, a filter set) leaves the page where the teacher has it.
+    const QDate maand = QDate(model.anker().date().year(), model.anker().date().month(), 1);
+    if (model.weergave() != Weergave::maand || model.melding()) {
+        m_maandInBeeld.reset();
+    } else if (m_maandInBeeld != maand) {
+        m_maandInBeeld = maand;
+        if (!m_maandNogInBeeld) {
+            m_maandNogInBeeld = true;
+            QTimer::singleShot(0, this, &Activiteiten::toonMaandHeel);
+        }
+    }
+}
+
+// The month view shows every week row whole where the page has room for the whole month: the header
+// above it gives way. Where it has not, the month's top stays in view, and today's week with it when
+// that is in this month.
+void Activiteiten::showEvent(QShowEvent* gebeurtenis) {
+    QWidget::showEvent(gebeurtenis);
+    if (m_maandNogInBeeld)
+        QTimer::singleShot(0, this, &Activiteiten::toonMaandHeel);
+}
+
+void Activiteiten::toonMaandHeel() {
+    // A screen made before its window shows waits until it has its size.
+    if (!m_maandNogInBeeld || !isVisible())
+        return;
+    m_maandNogInBeeld = false;
+    if (!m_inhoud || m_model->weergave() != Weergave::maand)
+        return;
+    m_schuif->widget()->layout()->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QScrollBar* balk = m_schuif->verticalScrollBar();
+    const int zicht = m_schuif->viewport()->height();
+    const QRect vak(m_inhoud->mapTo(m_schuif->widget(), QPoint()), m_inhoud->size());
+    if (vak.top() >= balk->value() && vak.bottom() < balk->value() + zicht)
+        return;
+    int doel = qMin(vak.top(), vak.bottom() + 1 - zicht);
+    if (const auto* kalender = m_inhoud->findChild<Activiteitenmaand*>(); kalender && vak.height() > zicht)
+        for (const QList<ActiviteitenmaandModel::Maanddag>& rij : kalender->model().rijen())
+            for (const ActiviteitenmaandModel::Maanddag& dag : rij)
+                if (const QWidget* cel =
+                        dag.vandaag ? kalender->cel(Kalender::vanHetSysteem().dag(dag.dag)) : nullptr)
+                    doel = qMax(doel, cel->mapTo(m_schuif->widget(), QPoint(0, cel->height())).y() - zicht);
+    balk->setValue(doel);
 }
 
 void Activiteiten::centreer(const QString& id) {

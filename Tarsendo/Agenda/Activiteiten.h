@@ -52,6 +52,9 @@ public:
     // Draws the content now instead of at the next turn of the event loop.
     void werkNuBij();
 
+protected:
+    void showEvent(QShowEvent* gebeurtenis) override;
+
 private:
     void bouw();
     void planBijwerken();
@@ -60,6 +63,7 @@ private:
     void toonPresentaties();
     void openNaamblad();
     void centreer(const QString& id);
+    void toonMaandHeel();
 
     ActiviteitenModel* m_model;
     Zoekpil* m_zoek = nullptr;
@@ -81,4 +85,7 @@ private:
     QPointer<QDialog> m_agendabeheer;
     bool m_gepland = false;
     std::optional<QString> m_vorigLicht; // the card lit at the last drawing
+    // The first day of the month the month view last brought into view, while it shows.
+    std::optional<QDate> m_maandInBeeld;
+    bool m_maandNogInBeeld = false;
 };

@@ -13,7 +13,8 @@
 
 using namespace Qt::StringLiterals;
 
-Selectiebalkbalk::Selectiebalkbalk(Bibliotheekmodel& model, QWidget* ouder) : QWidget(ouder), m_model(model) {
+Selectiebalkbalk::Selectiebalkbalk(Bibliotheekmodel& model, QWidget* ouder)
+    : Voetbalk(ouder), m_model(model) {
     setObjectName(u"selectiebalk"_s);
     Palet::legVlak(this, Palet::tweedevlak());
     setAutoFillBackground(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "Tarsendo/Onderdelen/Voetbalk.h"
 
 class Bibliotheekmodel;
 class Bladknop;
@@ -9,7 +9,7 @@ class QToolButton;
 
 // The band under the library table while rows are selected, drawing `Selectiebalk`: the count and
 // "Niets", then the take-over, repertoire, export, privacy and delete buttons that fit the selection.
-class Selectiebalkbalk : public QWidget {
+class Selectiebalkbalk : public Voetbalk {
     Q_OBJECT
 
 public:

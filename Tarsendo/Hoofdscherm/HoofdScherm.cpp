@@ -35,6 +35,7 @@
 #include "Tarsendo/Onderdelen/Meldinglaag.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Onderdelen/Voetbalk.h"
 #include "Tarsendo/Ouderportaal/Ouderportaalkiezer.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 #include "Tarsendo/Venster/Werkplek.h"
@@ -234,13 +235,18 @@ void koppelAanHetVenster(HoofdSchermModel& model, Blad* blad, const QString& sle
             },
             m->ruimteVoorHulpknop());
     };
-    const auto bijdrage = [m, sleutel, bibliotheekhulp, &voorkeuren] {
+    const auto bijdrage = [m, zwak, sleutel, bibliotheekhulp, &voorkeuren] {
         if (!m)
             return;
         HoofdSchermModel::Werkbalkknop knop;
         knop.titel = Lesblad::bibliotheekknop;
         knop.symbool = u"sidebar.right"_s;
         knop.hulp = bibliotheekhulp(Lesblad::toontBibliotheek(voorkeuren));
+        // A window too narrow for the column beside the sheet leaves the button nothing to do.
+        if (zwak && zwak->bibliotheekGevouwen()) {
+            knop.ingeschakeld = false;
+            knop.hulp = Lesblad::gevouwenhulp;
+        }
         knop.actie = [&voorkeuren] {
             Lesblad::zetToonBibliotheek(voorkeuren, !Lesblad::toontBibliotheek(voorkeuren));
         };
@@ -254,6 +260,8 @@ void koppelAanHetVenster(HoofdSchermModel& model, Blad* blad, const QString& sle
         if (s == Lesblad::toonBibliotheekSleutel)
             bijdrage();
     });
+    // After the sheet's own resizing, which is where it finds the column folded or unfolded.
+    QObject::connect(blad, &Lesbladbasis::bibliotheekGevouwenGewijzigd, blad, bijdrage, Qt::QueuedConnection);
     QObject::connect(&model, &HoofdSchermModel::gewijzigd, blad, [hulp, bijdrage] {
         hulp();
         bijdrage();
@@ -697,8 +705,42 @@ void HoofdScherm::plaatsLagen() {
         return;
     const QRect vak = midden->rect();
     m_foutlaag->plaats(vak, 460, false);
-    m_hulpknop->move(vak.width() - 20 - m_hulpknop->width(), vak.height() - 20 - m_hulpknop->height());
+    QRect hulpvak(QPoint(vak.width() - 20 - m_hulpknop->width(), vak.height() - 20 - m_hulpknop->height()),
+                  m_hulpknop->size());
+    // Over a bar at the foot of the column the button rises above it, its padding kept: it covers none
+    // of the bar's buttons and texts. A bar that shows, hides or grows later moves it again.
+    for (Voetbalk* balk : midden->findChildren<Voetbalk*>()) {
+        balk->installEventFilter(this);
+        if (!balk->isVisibleTo(midden))
+            continue;
+        const QPoint hoek = balk->mapTo(midden, QPoint());
+        if (!balk->laatVrij(hulpvak.adjusted(-6, 0, 6, 0).translated(-hoek)))
+            hulpvak.moveBottom(qMin(hulpvak.bottom(), hoek.y() - 21));
+    }
+    m_hulpknop->move(hulpvak.topLeft());
     m_hulpknop->raise();
+}
+
+bool HoofdScherm::eventFilter(QObject* object, QEvent* gebeurtenis) {
+    // A bar lays its buttons out after its own events: the help button follows once that is done.
+    switch (gebeurtenis->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::LayoutRequest:
+        if (!m_plaatstNog && qobject_cast<Voetbalk*>(object)) {
+            m_plaatstNog = true;
+            QTimer::singleShot(0, this, [this] {
+                m_plaatstNog = false;
+                plaatsLagen();
+            });
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(object, gebeurtenis);
 }
 
 void HoofdScherm::bouw() {

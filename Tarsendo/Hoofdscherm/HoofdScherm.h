@@ -86,6 +86,7 @@ signals:
 protected:
     void showEvent(QShowEvent* gebeurtenis) override;
     void resizeEvent(QResizeEvent* gebeurtenis) override;
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 
 private:
     void bouw();
@@ -133,6 +134,7 @@ private:
     std::optional<QString> m_bladitem;
     std::optional<HoofdSchermModel::Indeling> m_indeling;
     QString m_laatsteTitel;
+    bool m_plaatstNog = false;
     bool m_bouwt = false;
     bool m_nogEens = false;
 };

@@ -119,6 +119,7 @@ void Lesbladbasis::bouw(Delen delen) {
     kolom->addWidget(m_balk);
     connect(m_balk, &Lesbladbalk::andereRedenGevraagd, this, &Lesbladbasis::vraagEigenReden);
     rij->addWidget(inhoud, 1);
+    m_inhoudkolom = inhoud;
 
     // The library column on the trailing side, its width dragged by its leading edge; works dropped
     // from it go to this lesson.
@@ -132,6 +133,24 @@ void Lesbladbasis::bouw(Delen delen) {
     m_bibliotheek->setObjectName(u"bibliotheekkolom"_s);
     new Bibliotheekschuif(*m_bibliotheek, m_voorkeuren, *this, std::move(delen.bibliotheekGetoond));
     rij->addWidget(m_bibliotheek);
+    // Folded until the sheet knows its width: it never widens the window it is shown in.
+    m_bibliotheek->zetRuimte(0);
+}
+
+void Lesbladbasis::geefBibliotheekRuimte() {
+    // The content keeps what it needs; the library column has the rest, up to the width it was given.
+    if (!m_bibliotheek || !m_inhoudkolom)
+        return;
+    const bool gevouwen = bibliotheekGevouwen();
+    m_gemeten = true;
+    m_bibliotheek->zetRuimte(qMax(0, width() - m_inhoudkolom->minimumSizeHint().width()));
+    if (bibliotheekGevouwen() != gevouwen)
+        emit bibliotheekGevouwenGewijzigd();
+}
+
+bool Lesbladbasis::bibliotheekGevouwen() const {
+    // Before its first layout the sheet does not know its width yet: that is no lack of room.
+    return m_gemeten && m_bibliotheek && m_bibliotheek->beslag() == 0;
 }
 
 void Lesbladbasis::zetHulp(std::function<void()> hulp, int ruimteVoorHulpknop) {
@@ -217,6 +236,11 @@ void Lesbladbasis::showEvent(QShowEvent* gebeurtenis) {
         m_staat->volg(window());
 }
 
+void Lesbladbasis::resizeEvent(QResizeEvent* gebeurtenis) {
+    QWidget::resizeEvent(gebeurtenis);
+    geefBibliotheekRuimte();
+}
+
 bool Lesbladbasis::eventFilter(QObject* object, QEvent* gebeurtenis) {
     if (object == m_inhoudsvak && gebeurtenis->type() == QEvent::Resize)
         zetBladbreedte(static_cast<QResizeEvent*>(gebeurtenis)->size().width());
@@ -224,9 +248,11 @@ bool Lesbladbasis::eventFilter(QObject* object, QEvent* gebeurtenis) {
     // first, and nothing of the content is cut off at the edge of the scroll area.
     if (object == m_rolvlak->widget() && gebeurtenis->type() == QEvent::LayoutRequest)
         QTimer::singleShot(0, this, [this] {
-            if (QWidget* houder = m_rolvlak->widget())
+            if (QWidget* houder = m_rolvlak->widget()) {
                 m_rolvlak->setMinimumWidth(houder->minimumSizeHint().width() +
                                            m_rolvlak->verticalScrollBar()->sizeHint().width());
+                geefBibliotheekRuimte();
+            }
         });
     return QWidget::eventFilter(object, gebeurtenis);
 }

@@ -60,6 +60,8 @@ public:
     QScrollArea* rolvlak() const { return m_rolvlak; }
     QWidget* inhoudsvak() const { return m_inhoudsvak; }
     VersleepbareKolom* bibliotheekkolom() const { return m_bibliotheek; }
+    // Whether the sheet is too narrow for the library column beside its content: it is folded away.
+    bool bibliotheekGevouwen() const;
     // The sheet presented over this one now, if any.
     QDialog* blad() const { return m_blad; }
 
@@ -82,6 +84,11 @@ public:
     static constexpr double kleinsteBibliotheek = 220;
     static constexpr double grootsteBibliotheek = 380;
     static constexpr int grootsteInhoud = 1100;
+    static inline const QString gevouwenhulp =
+        QStringLiteral("Het venster is te smal om de bibliotheek naast de les te tonen");
+
+signals:
+    void bibliotheekGevouwenGewijzigd();
 
 protected:
     // `les` is the lesson of `inschrijvingId` to open (stored, or new with the carried texts); `balie`
@@ -120,9 +127,12 @@ protected:
     virtual void zetBladbreedte(double bladbreedte);
 
     void showEvent(QShowEvent* gebeurtenis) override;
+    void resizeEvent(QResizeEvent* gebeurtenis) override;
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 
 private:
+    void geefBibliotheekRuimte();
+
     Administratie& m_administratie;
     Acties m_acties;
     Voorkeuren& m_voorkeuren;
@@ -132,7 +142,9 @@ private:
     Lesbladbalk* m_balk = nullptr;
     QScrollArea* m_rolvlak = nullptr;
     QWidget* m_inhoudsvak = nullptr;
+    QWidget* m_inhoudkolom = nullptr;
     VersleepbareKolom* m_bibliotheek = nullptr;
     QPointer<QDialog> m_blad;
     bool m_begonnen = false;
+    bool m_gemeten = false;
 };

@@ -35,7 +35,7 @@ void Balkvraagteken::paintEvent(QPaintEvent*) {
     Iconen::teken(schilder, QRectF(7, 7, 12, 12), symbool(), Palet::primair());
 }
 
-Lesmomentbalk::Lesmomentbalk(QWidget* links, bool bewaartVanzelf, QWidget* ouder) : QWidget(ouder) {
+Lesmomentbalk::Lesmomentbalk(QWidget* links, bool bewaartVanzelf, QWidget* ouder) : Voetbalk(ouder) {
     setFixedHeight(45);
     setAutoFillBackground(false);
     auto* rij = new QHBoxLayout(this);
@@ -60,19 +60,6 @@ Lesmomentbalk::Lesmomentbalk(QWidget* links, bool bewaartVanzelf, QWidget* ouder
 void Lesmomentbalk::voegRechtsToe(QWidget* knop) {
     auto* rij = static_cast<QHBoxLayout*>(layout());
     rij->insertWidget(rij->indexOf(m_vraagteken), knop);
-}
-
-bool Lesmomentbalk::laatVrij(const QRect& vak) const {
-    for (const QWidget* deel : findChildren<QWidget*>()) {
-        // A panel that opens from a button is a window of its own.
-        if (deel->window() != window() || !deel->isVisibleTo(this))
-            continue;
-        if (!qobject_cast<const QAbstractButton*>(deel) && !qobject_cast<const QLabel*>(deel))
-            continue;
-        if (QRect(deel->mapTo(this, QPoint()), deel->size()).intersects(vak))
-            return false;
-    }
-    return true;
 }
 
 void Lesmomentbalk::paintEvent(QPaintEvent*) {

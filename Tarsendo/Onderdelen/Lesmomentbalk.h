@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
+#include "Tarsendo/Onderdelen/Voetbalk.h"
 
 #include <functional>
 
@@ -28,7 +29,7 @@ private:
 
 // The bottom bar of the main window's columns: the screen's own controls, the note that changes are
 // saved by themselves, and the help button.
-class Lesmomentbalk : public QWidget {
+class Lesmomentbalk : public Voetbalk {
     Q_OBJECT
 
 public:
@@ -37,9 +38,6 @@ public:
     // A control after the note, before the help button.
     void voegRechtsToe(QWidget* knop);
     Balkvraagteken* vraagteken() const { return m_vraagteken; }
-    // Whether none of its buttons and texts shows within `vak` (in its own coordinates): where
-    // something can lie over the bar without covering what the teacher reads or clicks.
-    bool laatVrij(const QRect& vak) const;
     QLabel* notitie() const { return m_notitie; }
 
 protected:

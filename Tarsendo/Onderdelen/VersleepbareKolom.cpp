@@ -74,11 +74,28 @@ double VersleepbareKolom::gesleept(double begin, double verschuiving, Rand rand,
 void VersleepbareKolom::zetBreedte(double breedte) {
     // A width outside the limits (kept from an older layout) is shown as it is until the next drag.
     m_breedte = breedte;
-    setFixedWidth(qRound(breedte) + half);
+    setFixedWidth(beslag());
+}
+
+void VersleepbareKolom::zetRuimte(std::optional<int> ruimte) {
+    if (ruimte == m_ruimte)
+        return;
+    m_ruimte = ruimte;
+    setFixedWidth(beslag());
+    m_inhoud->setVisible(beslag() > 0);
+    m_greep->setVisible(beslag() > 0);
+}
+
+int VersleepbareKolom::beslag() const {
+    const int vol = qRound(m_breedte) + half;
+    if (!m_ruimte || *m_ruimte >= vol)
+        return vol;
+    return *m_ruimte >= qRound(m_kleinste) + half ? *m_ruimte : 0;
 }
 
 void VersleepbareKolom::resizeEvent(QResizeEvent*) {
-    const int w = qRound(m_breedte);
+    // While it slides, its content keeps the width it slides to.
+    const int w = qMax(0, qMin(qRound(m_breedte), beslag() - half));
     if (m_rand == Rand::leading) {
         m_inhoud->setGeometry(half, 0, w, height());
         m_greep->setGeometry(half - randbreedte / 2 - 1, 0, randbreedte, height());

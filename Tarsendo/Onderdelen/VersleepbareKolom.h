@@ -36,6 +36,12 @@ public:
     void zetBreedte(double breedte);
     Greep* greep() const { return m_greep; }
 
+    // The most room its host leaves it, its grip included; none leaves it all it wants. Short of its
+    // width it gives way, down to `kleinste`; short of that it folds away, its width kept for later.
+    void zetRuimte(std::optional<int> ruimte);
+    // The width it takes when shown, its grip included: none while it is folded.
+    int beslag() const;
+
 signals:
     void breedteGewijzigd(double breedte);
 
@@ -49,4 +55,5 @@ private:
     double m_grootste;
     Rand m_rand;
     Greep* m_greep;
+    std::optional<int> m_ruimte;
 };
