@@ -709,7 +709,7 @@ void HoofdScherm::plaatsLagen() {
                   m_hulpknop->size());
     // Over a bar at the foot of the column the button rises above it, its padding kept: it covers none
     // of the bar's buttons and texts. A bar that shows, hides or grows later moves it again.
-    for (Voetbalk* balk : midden->findChildren<Voetbalk*>()) {
+    for (Voetbalk* balk : Voetbalk::in(*midden)) {
         balk->installEventFilter(this);
         if (!balk->isVisibleTo(midden))
             continue;

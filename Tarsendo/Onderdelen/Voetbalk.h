@@ -10,6 +10,9 @@ class Voetbalk : public QWidget {
 public:
     explicit Voetbalk(QWidget* ouder = nullptr);
 
+    // The bars inside `gebied`, hidden ones too.
+    static QList<Voetbalk*> in(const QWidget& gebied);
+
     // Whether none of its buttons and texts shows within `vak` (in its own coordinates): where
     // something can lie over the bar without covering what the teacher reads or clicks.
     bool laatVrij(const QRect& vak) const;
