@@ -6,6 +6,7 @@
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Stroom.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,12 +22,15 @@ Selectiebalkbalk::Selectiebalkbalk(Bibliotheekmodel& model, QWidget* ouder)
     auto* rij = new QHBoxLayout(this);
     rij->setContentsMargins(14, 8, 14, 8);
     rij->setSpacing(8);
+    auto* links = new QHBoxLayout;
+    links->setSpacing(8);
+    rij->addLayout(links);
 
     m_aantal = new QLabel;
     m_aantal->setObjectName(u"aantal"_s);
     m_aantal->setTextFormat(Qt::PlainText);
     m_aantal->setFont(Letters::callout(QFont::Medium));
-    rij->addWidget(m_aantal);
+    links->addWidget(m_aantal);
 
     m_niets = new QToolButton;
     m_niets->setObjectName(u"niets"_s);
@@ -37,15 +41,22 @@ Selectiebalkbalk::Selectiebalkbalk(Bibliotheekmodel& model, QWidget* ouder)
     m_niets->setStyleSheet(
         u"QToolButton { border: none; padding: 2px; color: %1; }"_s.arg(Palet::accent().name()));
     connect(m_niets, &QToolButton::clicked, this, [this] { Selectiebalk(m_model).niets(); });
-    rij->addWidget(m_niets);
+    links->addWidget(m_niets);
     rij->addStretch(1);
 
-    const auto knop = [this, rij](const QString& naam, bool rood, auto actie) {
+    // Short of room the buttons take more rows, each whole, rather than widen the column past the
+    // window's edge.
+    auto* knoppen = new QWidget;
+    auto* stroom = new Stroom(8, knoppen);
+    stroom->setContentsMargins(0, 0, 0, 0);
+    rij->addWidget(knoppen, 0, Qt::AlignRight | Qt::AlignVCenter);
+
+    const auto knop = [this, stroom](const QString& naam, bool rood, auto actie) {
         auto* k = new Bladknop(QString(), false, rood);
         k->setObjectName(naam);
         // Queued: a button may take the selection, and with it this bar, away.
         connect(k, &QAbstractButton::clicked, this, actie, Qt::QueuedConnection);
-        rij->addWidget(k);
+        stroom->addWidget(k);
         return k;
     };
     m_overnemen = knop(u"overnemen"_s, false, [this] { Selectiebalk(m_model).overnemen(); });

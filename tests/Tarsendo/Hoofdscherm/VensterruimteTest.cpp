@@ -119,6 +119,8 @@ private slots:
     void lesbladMetBibliotheekPast_data();
     void lesbladMetBibliotheekPast();
     void bibliotheekkolomWijktVoorZeVouwt();
+    void selectiebalkPast_data();
+    void selectiebalkPast();
 };
 
 void VensterruimteTest::hulpknopLaatDeVoetbalkVrij_data() {
@@ -138,6 +140,8 @@ void VensterruimteTest::hulpknopLaatDeVoetbalkVrij_data() {
         << Z::bibliotheek << gemaximaliseerd() << Voorbereiding(kiesInDeBibliotheek);
     QTest::newRow("favorieten met selectie, gemaximaliseerd")
         << Z::bibliotheekFavorieten << gemaximaliseerd() << Voorbereiding(kiesInDeBibliotheek);
+    QTest::newRow("bibliotheek met selectie, kleinst")
+        << Z::bibliotheek << Hoofdpagina::minimumGrootte << Voorbereiding(kiesInDeBibliotheek);
 }
 
 // The round help button lies over no button of a bar: a button that scrolls away from under it
@@ -287,3 +291,39 @@ void VensterruimteTest::bibliotheekkolomWijktVoorZeVouwt() {
 
 QTEST_MAIN(VensterruimteTest)
 #include "VensterruimteTest.moc"
+
+void VensterruimteTest::selectiebalkPast_data() {
+    QTest::addColumn<Z>("keuze");
+    QTest::addColumn<QSize>("maat");
+    for (const auto& [naam, maat] : QList<std::pair<QString, QSize>>{
+             {u"gemaximaliseerd"_s, gemaximaliseerd()}, {u"kleinst"_s, Hoofdpagina::minimumGrootte}}) {
+        QTest::addRow("bibliotheek, %s", qPrintable(naam)) << Z::bibliotheek << maat;
+        QTest::addRow("favorieten, %s", qPrintable(naam)) << Z::bibliotheekFavorieten << maat;
+    }
+}
+
+// With works chosen, the bar under the library shows each of its buttons whole within the window:
+// short of room they take a second row instead of widening the screen past its edge.
+void VensterruimteTest::selectiebalkPast() {
+    QFETCH(Z, keuze);
+    QFETCH(QSize, maat);
+    Vaste v;
+    HoofdScherm& s = v.maak(keuze, maat);
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    kiesInDeBibliotheek(s);
+    QTest::qWait(50);
+    afdruk(s, u"selectiebalk-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+    QCOMPARE(s.size(), maat);
+    auto* bieb = s.findChild<Bibliotheek*>(u"bibliotheek"_s);
+    Selectiebalkbalk* balk = bieb->selectiebalk();
+    QVERIFY(s.rect().contains(vak(balk, &s)));
+    QStringList buiten;
+    for (const QWidget* w : balk->findChildren<QWidget*>())
+        if (w->isVisible() && !balk->rect().contains(vak(w, balk)))
+            buiten << w->objectName();
+    QVERIFY2(buiten.isEmpty(), qPrintable(buiten.join(u", "_s)));
+    // Each button as wide as its text asks.
+    for (const QAbstractButton* knop : balk->findChildren<QAbstractButton*>())
+        if (knop->isVisible())
+            QVERIFY2(knop->width() >= knop->sizeHint().width(), qPrintable(knop->objectName()));
+}
