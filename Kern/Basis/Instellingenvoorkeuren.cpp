@@ -13,6 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Far above what the preferences ever hold (a few kilobytes): a larger file is no preferences file,
+// and read whole it could take all memory before it is judged.
+constexpr qint64 grootsteBestand = qint64(16) << 20;
+
 // The whole file as a map, or nothing when it is not one. An empty file is an empty map.
 std::optional<QCborMap> leesKaart(const QByteArray& inhoud) {
     if (inhoud.isEmpty())
@@ -25,6 +29,8 @@ std::optional<QCborMap> leesKaart(const QByteArray& inhoud) {
 }
 
 bool leesCbor(QIODevice& apparaat, QSettings::SettingsMap& waarden) {
+    if (apparaat.size() > grootsteBestand)
+        return false;
     const std::optional<QCborMap> kaart = leesKaart(apparaat.readAll());
     if (!kaart)
         return false;
@@ -55,9 +61,10 @@ QSettings::Format cborFormaat() {
 
 // A file that is no preferences map would be overwritten by the first change: it goes aside under a
 // name of its own first, so whatever it still holds can be looked at, and the preferences start empty.
+// An oversized one goes aside unread.
 const QString& zetBeschadigdOpzij(const QString& bestand) {
     QFile f(bestand);
-    if (!f.open(QIODevice::ReadOnly) || leesKaart(f.readAll()))
+    if (!f.open(QIODevice::ReadOnly) || (f.size() <= grootsteBestand && leesKaart(f.readAll())))
         return bestand;
     f.close();
     const QString opzij =

@@ -5,7 +5,8 @@
 #include <QSettings>
 
 // Preferences kept on disk through QSettings, in a CBOR file so that every value keeps its type. A file
-// that is not such a map is set aside ("….beschadigd-<time>") and the preferences start empty.
+// that is not such a map, or larger than any preferences file (16 MiB), is set aside
+// ("….beschadigd-<time>") and the preferences start empty.
 class Instellingenvoorkeuren final : public Voorkeuren {
     Q_OBJECT
 

@@ -1,9 +1,11 @@
 #include "Kern/Basis/Voorkeuren.h"
+#include "Geheugengrens.h"
 #include "Kern/Basis/Geheugenvoorkeuren.h"
 #include "Kern/Basis/Instellingenvoorkeuren.h"
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,6 +120,31 @@ private slots:
         v.zet(u"hint.weg.start"_s, true);
         v.bewaarNu();
         QCOMPARE(Instellingenvoorkeuren(bestand()).waarheid(u"hint.weg.start"_s), std::optional(true));
+    }
+
+    // A file far larger than any preferences file (here larger than the memory the child may take)
+    // is set aside unread: the program starts, empty, and keeps what is set from then on.
+    void teGrootBestandGaatOngelezenOpzij() {
+        if (!Geheugengrens::inKind(64 << 20))
+            return;
+        QTemporaryDir map;
+        const QString pad = map.filePath(u"voorkeuren.cbor"_s);
+        QFile f(pad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(qint64(1) << 30)); // sparse: no disk taken
+        f.close();
+
+        {
+            Instellingenvoorkeuren v(pad);
+            QVERIFY(v.sleutels().isEmpty());
+            v.zet(u"hint.weg.start"_s, true);
+            v.bewaarNu();
+        }
+        const QStringList opzij =
+            QDir(map.path()).entryList({u"voorkeuren.cbor.beschadigd-*"_s}, QDir::Files);
+        QCOMPARE(opzij.size(), 1);
+        QCOMPARE(QFileInfo(map.filePath(opzij.first())).size(), qint64(1) << 30);
+        QCOMPARE(Instellingenvoorkeuren(pad).waarheid(u"hint.weg.start"_s), std::optional(true));
     }
 };
 
