@@ -4,6 +4,8 @@
 
 #include <QCborArray>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include <cmath>
@@ -31,8 +33,22 @@ std::optional<QSize> Vensterplaatser::bewaardeMaat(const Voorkeuren& voorkeuren,
     for (const QCborValue& getal : getallen)
         if (!getal.isDouble() && !getal.isInteger())
             return std::nullopt;
-    return QSize(static_cast<int>(std::round(getallen.at(0).toDouble())),
-                 static_cast<int>(std::round(getallen.at(1).toDouble())));
+    // A size from a damaged file: only one a window can have on these screens, generously (the window
+    // may have been made on a larger screen than any there is now), is taken; none that no int holds.
+    QRect bureau;
+    for (const QScreen* scherm : QGuiApplication::screens())
+        bureau |= scherm->availableGeometry();
+    const auto zijde = [](double waarde, int ruimte) -> std::optional<int> {
+        const double rond = std::round(waarde);
+        if (!(rond >= 1 && rond <= 2.0 * std::max(ruimte, 1)))
+            return std::nullopt;
+        return static_cast<int>(rond);
+    };
+    const std::optional<int> breedte = zijde(getallen.at(0).toDouble(), bureau.width());
+    const std::optional<int> hoogte = zijde(getallen.at(1).toDouble(), bureau.height());
+    if (!breedte || !hoogte)
+        return std::nullopt;
+    return QSize(*breedte, *hoogte);
 }
 
 void Vensterplaatser::bewaarMaat(Voorkeuren& voorkeuren, const Vensterstart& start, double breedte,

@@ -26,7 +26,8 @@ public:
     Vensterplaatser(QWidget* venster, Vensterstart start, Voorkeuren& voorkeuren,
                     std::function<bool()> toontTabbalk);
 
-    // The size remembered for this kind of window: exactly two numbers, else nothing.
+    // The size remembered for this kind of window: exactly two numbers, each at least 1 and at most
+    // twice what all screens together offer that way, else nothing.
     static std::optional<QSize> bewaardeMaat(const Voorkeuren& voorkeuren, const Vensterstart& start);
     // Rounded to whole points, halves away from zero.
     static void bewaarMaat(Voorkeuren& voorkeuren, const Vensterstart& start, double breedte, double hoogte);

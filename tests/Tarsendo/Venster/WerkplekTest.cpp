@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCborArray>
+#include <QScreen>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -172,6 +173,18 @@ private slots:
         QTest::newRow("een getal") << QCborValue(QCborArray{1100}) << QSize(950, 665);
         QTest::newRow("tekst") << QCborValue(QCborArray{1100, u"701"_s}) << QSize(950, 665);
         QTest::newRow("geen lijst") << QCborValue(1100) << QSize(950, 665);
+        // From a damaged file: nothing that no int holds, and no window far larger than the screens.
+        QTest::newRow("1e300") << QCborValue(QCborArray{1e300, 701}) << QSize(950, 665);
+        QTest::newRow("-1e300") << QCborValue(QCborArray{1100, -1e300}) << QSize(950, 665);
+        QTest::newRow("NaN") << QCborValue(QCborArray{qQNaN(), 701}) << QSize(950, 665);
+        QTest::newRow("oneindig") << QCborValue(QCborArray{1100, qInf()}) << QSize(950, 665);
+        QTest::newRow("een miljoen") << QCborValue(QCborArray{1e6, 1e6}) << QSize(950, 665);
+        QTest::newRow("nul") << QCborValue(QCborArray{0, 701}) << QSize(950, 665);
+        QTest::newRow("negatief") << QCborValue(QCborArray{-1100, -701}) << QSize(950, 665);
+        const QSize scherm = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QTest::newRow("groter dan het scherm")
+            << QCborValue(QCborArray{scherm.width() + 300, scherm.height() + 200})
+            << scherm + QSize(300, 200);
     }
     void onleesbareMaatTeltNiet() {
         QFETCH(QCborValue, bewaard);
