@@ -1,5 +1,6 @@
 #include "Tekenen/Pentekening.h"
 
+#include "Kern/Materiaal/Tekening.h"
 #include "Tekenen/Tekenen.h"
 
 #include <QJsonArray>
@@ -68,7 +69,16 @@ std::optional<QByteArray> Pentekening::data() const {
         .toJson(QJsonDocument::Compact);
 }
 
-std::optional<Pentekening> Pentekening::lees(const QByteArray& data) {
+std::optional<Pentekening> Pentekening::lees(const QByteArray& data, bool* teGroot) {
+    if (teGroot)
+        *teGroot = false;
+    const auto teVeel = [teGroot]() -> std::optional<Pentekening> {
+        if (teGroot)
+            *teGroot = true;
+        return std::nullopt;
+    };
+    if (Tekening::isTeGroot(data))
+        return teVeel();
     QJsonParseError fout;
     const QJsonDocument document = QJsonDocument::fromJson(data, &fout);
     if (fout.error != QJsonParseError::NoError || !document.isObject())
@@ -78,8 +88,12 @@ std::optional<Pentekening> Pentekening::lees(const QByteArray& data) {
     const QJsonValue streken = object.value(u"streken"_s);
     if (!versie.isDouble() || versie.toDouble() != 1.0 * formaatversie || !streken.isArray())
         return std::nullopt;
+    const QJsonArray lijst = streken.toArray();
+    qsizetype aantal = lijst.size();
+    if (aantal > Tekening::meestePunten)
+        return teVeel();
     Pentekening uit;
-    for (const QJsonValue& s : streken.toArray()) {
+    for (const QJsonValue& s : lijst) {
         if (!s.isObject())
             return std::nullopt;
         const QJsonObject o = s.toObject();
@@ -88,6 +102,9 @@ std::optional<Pentekening> Pentekening::lees(const QByteArray& data) {
         const QJsonValue punten = o.value(u"punten"_s);
         if (!o.value(u"inkt"_s).isString() || !kleur || !t || !punten.isArray())
             return std::nullopt;
+        aantal += punten.toArray().size();
+        if (aantal > Tekening::meestePunten)
+            return teVeel();
         Streek streek;
         streek.inkt = Tekenen::inkt(o.value(u"inkt"_s).toString());
         streek.kleur = {(*kleur)[0], (*kleur)[1], (*kleur)[2], (*kleur)[3]};

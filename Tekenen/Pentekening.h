@@ -54,8 +54,10 @@ struct Pentekening {
 
     // Nothing when a value is not a finite number.
     std::optional<QByteArray> data() const;
-    // Nothing for data that is not a drawing of this format (or of a later version of it).
-    static std::optional<Pentekening> lees(const QByteArray& data);
+    // Nothing for data that is not a drawing of this format (or of a later version of it), nor for
+    // more than a stroke file may hold (`Tekening::grootsteBestand`, `Tekening::meestePunten`), which
+    // `teGroot` (when given) tells apart.
+    static std::optional<Pentekening> lees(const QByteArray& data, bool* teGroot = nullptr);
 
     bool operator==(const Pentekening&) const = default;
 };

@@ -96,9 +96,16 @@ QRectF strekengrenzen(const QList<Tekenstreken::Streek>& streken) {
 std::optional<QImage> tekeningbeeld(const QByteArray& data, bool witBlad, double schaal,
                                     const Beeldkleuren& kleuren) {
     const std::optional<Pentekening> tekening = Pentekening::lees(data);
-    if (!tekening || !(schaal > 0))
+    if (!tekening)
         return std::nullopt;
-    const Tekenstreken streken = Tekenen::streken(*tekening);
+    return tekeningbeeld(*tekening, witBlad, schaal, kleuren);
+}
+
+std::optional<QImage> tekeningbeeld(const Pentekening& tekening, bool witBlad, double schaal,
+                                    const Beeldkleuren& kleuren) {
+    if (!(schaal > 0))
+        return std::nullopt;
+    const Tekenstreken streken = Tekenen::streken(tekening);
     const QRectF grenzen = strekengrenzen(streken.streken);
     if (grenzen.isEmpty())
         return std::nullopt;

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QPainter;
+struct Pentekening;
 
 // Drawings as pixels: the canvas's painting while the teacher draws, and the picture of a stored
 // drawing. Stored pictures are always light: white with grey staff lines.
@@ -39,6 +40,9 @@ inline constexpr int grootsteBeeldzijde = 8192;
 // that would make a side longer than `grootsteBeeldzijde`), over the sheet widened to the strokes with
 // their margin; nothing when the data is no drawing or shows nothing.
 std::optional<QImage> tekeningbeeld(const QByteArray& data, bool witBlad, double schaal,
+                                    const Beeldkleuren& kleuren = {});
+// The same for a drawing already read. Touches nothing but its arguments: it may run on any thread.
+std::optional<QImage> tekeningbeeld(const Pentekening& tekening, bool witBlad, double schaal,
                                     const Beeldkleuren& kleuren = {});
 // The same, light, as PNG bytes.
 std::optional<QByteArray> tekeningPng(const QByteArray& data, bool witBlad, double schaal);

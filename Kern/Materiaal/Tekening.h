@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -17,6 +18,14 @@ inline constexpr double margeBovenOnder = 52;
 // a position or width read from a stroke file is held within it (`begrensd`), so a damaged file can
 // neither ask for a picture of gigabytes nor put a number out of range into the painting.
 inline constexpr double verste = 100'000;
+// Far above what the sheet ever makes (a page full of writing holds some tens of thousands of points,
+// a few megabytes): a stroke file that holds more, the drawing or its twin, is not read, since reading
+// and painting it would take gigabytes and minutes. The size is judged before anything is read.
+inline constexpr qsizetype grootsteBestand = qsizetype(16) << 20;
+inline constexpr qsizetype meestePunten = 250'000; // points and strokes together
+inline bool isTeGroot(const QByteArray& data) {
+    return data.size() > grootsteBestand;
+}
 // `waarde` within ±`verste`; 0 for a value that is no number.
 double begrensd(double waarde);
 

@@ -62,6 +62,8 @@ Tekenstreken::Tekenstreken(qint64 versie, QList<Streek> streken, bool witBlad)
     : versie(versie), streken(std::move(streken)), papier(witBlad ? std::optional(wit) : std::nullopt) {}
 
 std::optional<Tekenstreken> Tekenstreken::lees(const QByteArray& json) {
+    if (Tekening::isTeGroot(json))
+        return std::nullopt;
     QJsonParseError fout;
     const QJsonDocument document = QJsonDocument::fromJson(json, &fout);
     if (fout.error != QJsonParseError::NoError || !document.isObject())
@@ -79,10 +81,16 @@ std::optional<Tekenstreken> Tekenstreken::lees(const QByteArray& json) {
     else if (!papier.isUndefined() && !papier.isNull())
         return std::nullopt;
     const QJsonArray lijst = streken.toArray();
+    qsizetype aantal = lijst.size();
+    if (aantal > Tekening::meestePunten)
+        return std::nullopt;
     uit.streken.reserve(lijst.size());
     for (const QJsonValue& s : lijst) {
         Streek streek;
         if (!leesStreek(s, streek))
+            return std::nullopt;
+        aantal += streek.punten.size();
+        if (aantal > Tekening::meestePunten)
             return std::nullopt;
         uit.streken.append(std::move(streek));
     }

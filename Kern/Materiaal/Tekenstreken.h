@@ -40,7 +40,8 @@ struct Tekenstreken {
     Tekenstreken(qint64 versie, QList<Streek> streken, bool witBlad);
 
     // Nothing unless `versie` is a whole number, `streken` a list and every stroke and point has all
-    // its keys with the right type; unknown keys are skipped, a null `papier` is none.
+    // its keys with the right type; unknown keys are skipped, a null `papier` is none. Nothing either
+    // for more than a stroke file may hold (`Tekening::grootsteBestand`, `Tekening::meestePunten`).
     static std::optional<Tekenstreken> lees(const QByteArray& json);
     // Compact UTF-8 with the keys ascending at every level and `papier` only when set; nothing when a
     // point holds a value that is not a finite number.

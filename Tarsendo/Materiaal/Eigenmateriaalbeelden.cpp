@@ -49,7 +49,7 @@ QCoro::Task<std::optional<QImage>> sleepfoto(QPointer<Administratie> administrat
 
 QCoro::Task<QImage> miniatuurVan(QPointer<Administratie> administratie, Materiaalstuk stuk) {
     if (stuk.isTekening())
-        co_return co_await Tekeningkaart::voorbeeld(administratie, eigenOpslag(), stuk.id);
+        co_return (co_await Tekeningkaart::voorbeeld(administratie, eigenOpslag(), stuk.id)).beeld;
     co_return co_await Bijlagekaart::voorbeeld(administratie, eigenOpslag(), stuk.alsBijlage(),
                                                Eigenmateriaalbeelden::miniatuurmaat);
 }

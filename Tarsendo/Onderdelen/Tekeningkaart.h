@@ -10,16 +10,26 @@
 
 class Administratie;
 class Draaiwiel;
+class QLabel;
 class QPainter;
 
 // The thumbnail of a stored drawing: rendered anew each time the card is shown and when its drawing
-// changes, in the current appearance, without a cache. While a render runs the card keeps what it
-// showed; a drawing that gives no picture shows the turning wheel.
+// changes, in the current appearance, without a cache, on a worker thread. While a render runs the
+// card keeps what it showed (the turning wheel at first); a drawing that gives no picture shows the
+// wheel, one whose file holds more than a drawing may says so (`teGrootTekst`).
 class Tekeningkaart : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr qreal hoekstraal = 8;
+    static inline const QString teGrootTekst = QStringLiteral("Deze tekening is te groot om te tonen.");
+
+    // A drawing's picture, null when it gives none; `teGroot` when its file holds more than a drawing
+    // may, so that nothing was read.
+    struct Voorbeeld {
+        QImage beeld;
+        bool teGroot = false;
+    };
 
     // `lesId` is the folder of the drawing: a lesson's id, or the own material's folder.
     Tekeningkaart(Administratie& administratie, QString lesId, QString tekeningId, QSize maat,
@@ -30,11 +40,13 @@ public:
     // Nothing while there is no picture.
     const QImage& beeld() const { return m_beeld; }
     Draaiwiel* draaiwiel() const { return m_draaiwiel; }
+    // `teGrootTekst`, shown only for such a drawing.
+    QLabel* teGroot() const { return m_teGroot; }
 
     // What the card shows, for views that draw their own rows: the drawing rendered in the current
-    // appearance, null when it gives no picture; and the card with that picture (or none) in `vak`.
-    static QCoro::Task<QImage> voorbeeld(QPointer<Administratie> administratie, QString lesId,
-                                         QString tekeningId);
+    // appearance on a worker thread; and the card with that picture (or none) in `vak`.
+    static QCoro::Task<Voorbeeld> voorbeeld(QPointer<Administratie> administratie, QString lesId,
+                                            QString tekeningId);
     static void teken(QPainter& schilder, const QRectF& vak, const QImage& beeld);
 
 signals:
@@ -53,4 +65,5 @@ private:
     QString m_tekeningId;
     QImage m_beeld;
     Draaiwiel* m_draaiwiel;
+    QLabel* m_teGroot;
 };

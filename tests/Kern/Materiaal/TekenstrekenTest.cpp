@@ -2,6 +2,7 @@
 // and equality.
 #include "Kern/Materiaal/Tekenstreken.h"
 
+#include "Geheugengrens.h"
 #include "Kern/Materiaal/Tekening.h"
 
 #include <QSet>
@@ -147,6 +148,35 @@ private slots:
         // Written again, it reads back the same.
         if (streken)
             QCOMPARE(Tekenstreken::lees(*streken->json()), streken);
+    }
+
+    // A twin holding more than a stroke file may is not read, in a child whose memory is far under
+    // what reading it would take; the most points a drawing may have still read.
+    void teGrootWordtNietGelezen_data() {
+        QTest::addColumn<qsizetype>("punten");
+        QTest::addColumn<QByteArray>("punt");
+        QTest::addColumn<bool>("leesbaar");
+        const QByteArray klein = R"({"breedte":1,"dekking":1,"druk":1,"tijd":0,"x":1,"y":1})";
+        QTest::newRow("groter dan een tekenbestand mag")
+            << qsizetype(300'000)
+            << QByteArray(R"({"breedte":1.5,"dekking":1,"druk":1,"tijd":0,"x":1.5,"y":1.5})") << false;
+        QTest::newRow("te veel punten") << Tekening::meestePunten + 1 << klein << false;
+        QTest::newRow("zoveel als mag") << Tekening::meestePunten - 1 << klein << true;
+    }
+    void teGrootWordtNietGelezen() {
+        QFETCH(qsizetype, punten);
+        QFETCH(QByteArray, punt);
+        QFETCH(bool, leesbaar);
+        if (!Geheugengrens::inKind(qint64(192) << 20))
+            return;
+        QByteArray json = R"({"versie":1,"streken":[{"gereedschap":"pen","kleur":"#000000FF","punten":[)";
+        for (qsizetype i = 0; i < punten; ++i)
+            json += (i > 0 ? "," : "") + punt;
+        json += "]}]}";
+        const std::optional<Tekenstreken> streken = Tekenstreken::lees(json);
+        QCOMPARE(streken.has_value(), leesbaar);
+        if (streken)
+            QCOMPARE(streken->streken.first().punten.size(), punten);
     }
 
     // Equal and hashed over every field, the presence of the paper included.

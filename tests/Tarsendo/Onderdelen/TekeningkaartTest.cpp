@@ -1,19 +1,26 @@
 // The drawing's card: rendered on every showing and on a change of drawing, the old picture kept while
 // the next one renders, the wheel for a drawing that shows nothing.
+#include "../../Geheugengrens.h"
 #include "../../Kern/Opstelling.h"
 #include "../../Wachten.h"
 #include "../Afdruk.h"
 #include "../Bijlagen/Sluisopslag.h"
 
+#include "Kern/Materiaal/Tekening.h"
 #include "Kern/Materiaal/Tekenomzetter.h"
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Tekeningkaart.h"
 #include "Tekenen/MaakTekeningPng.h"
 #include "Tekenen/Tekenen.h"
+#include "Tekenen/Tekeningbeeld.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +38,28 @@ QByteArray kaarttekening() {
         u"#FFD60A80"_s,
         {{150, 420, 18, 1, 1, 0}, {700, 460, 18, 1, 1, 0.3}, {1150, 430, 18, 1, 1, 0.6}}};
     return *Tekenen::tekening({pen, stift}).data();
+}
+
+// Drawing data of one pen stroke of `punten` points written as the file holds them, without the
+// drawing model in between: at the bounds that model itself would take what is tested.
+QByteArray veelPunten(qsizetype punten, const QByteArray& punt = "[1,1,1,1,1,1,0,0,1]") {
+    QByteArray data = R"({"palvaroTekening":1,"streken":[{"inkt":"pen","kleur":[0,0,0,1],)"
+                      R"("transform":[1,0,0,0,1,0,0,0,1],"punten":[)";
+    data.reserve(data.size() + punten * (punt.size() + 1) + 4);
+    for (qsizetype i = 0; i < punten; ++i) {
+        if (i > 0)
+            data += ',';
+        data += punt;
+    }
+    return data + "]}]}";
+}
+
+// A pen stroke zigzagging across the sheet, `punten` points: seconds of painting.
+QByteArray zigzag(int punten) {
+    Tekenstreken::Streek pen{u"pen"_s, u"#0A84FFFF"_s, {}};
+    for (int i = 0; i < punten; ++i)
+        pen.punten.append({60.0 + (i * 37) % 1200, 60.0 + (i * 53) % 800, 6, 1, 1, i * 0.01});
+    return *Tekenen::tekening({pen}).data();
 }
 
 struct Kaartopzet {
@@ -125,6 +154,88 @@ private slots:
         kaart.zetTekeningId(u"weg"_s); // not stored at all
         QTRY_COMPARE(klaar.size(), 5);
         QVERIFY(kaart.draaiwiel()->isVisible());
+    }
+
+    // A stroke file holding more than a drawing may (larger than any the sheet makes, or of too many
+    // points) is not read: the card says so, within a memory limit far under what reading it took.
+    void teGrootBestandZegtHet_data() {
+        QTest::addColumn<qsizetype>("punten");
+        QTest::addColumn<QByteArray>("punt");
+        QTest::newRow("groter dan een tekenbestand mag")
+            << qsizetype(900'000) << QByteArrayLiteral("[1.5,1.5,1,1,1,1,0,0,1]");
+        QTest::newRow("te veel punten")
+            << Tekening::meestePunten + 1 << QByteArrayLiteral("[1,1,1,1,1,1,0,0,1]");
+    }
+    void teGrootBestandZegtHet() {
+        QFETCH(qsizetype, punten);
+        QFETCH(QByteArray, punt);
+        if (!Geheugengrens::inKind(qint64(256) << 20))
+            return;
+        Kaartopzet z;
+        z.opslag->bestanden.insert(z.opslag->tekeningpad(kaartLes, u"groot"_s), veelPunten(punten, punt));
+        Tekeningkaart kaart(*z.a, kaartLes, u"groot"_s, QSize(240, 170));
+        QSignalSpy klaar(&kaart, &Tekeningkaart::beeldGewijzigd);
+        QElapsedTimer tijd;
+        tijd.start();
+        kaart.show();
+        QTRY_COMPARE_WITH_TIMEOUT(klaar.size(), 1, 20'000);
+        QVERIFY2(tijd.elapsed() < 5'000, qPrintable(QString::number(tijd.elapsed())));
+        QVERIFY(kaart.beeld().isNull());
+        QVERIFY(kaart.teGroot()->isVisible());
+        QCOMPARE(kaart.teGroot()->text(), u"Deze tekening is te groot om te tonen."_s);
+        QVERIFY(!kaart.draaiwiel()->isVisible());
+        QCOMPARE(kaart.toolTip(), Tekeningkaart::teGrootTekst);
+        afdruk(kaart, u"tekeningkaart-te-groot"_s);
+
+        // Another drawing in its place shows as ever, without the sentence.
+        kaart.zetTekeningId(u"balk"_s);
+        QTRY_COMPARE(klaar.size(), 2);
+        QVERIFY(!kaart.beeld().isNull());
+        QVERIFY(!kaart.teGroot()->isVisible());
+        QVERIFY(kaart.toolTip().isEmpty());
+    }
+
+    // The picture is painted off the main thread: while a drawing of many points takes its time, the
+    // window goes on; and a card gone before its picture is there is no matter.
+    void tekentNietOpDeHoofddraad() {
+        Kaartopzet z;
+        const QByteArray data = zigzag(4000);
+        // Checked and known already: no part of the twin's reading on the main thread is measured.
+        z.a->witteBladen.insert(u"zwaar"_s, false);
+        z.a->nagekekenStreken.insert(u"zwaar"_s);
+        z.opslag->bestanden.insert(z.opslag->tekeningpad(kaartLes, u"zwaar"_s), data);
+        QElapsedTimer tijd;
+        tijd.start();
+        QVERIFY(tekeningbeeld(data, false, 2));
+        const qint64 tekenduur = tijd.elapsed();
+        QVERIFY2(tekenduur >= 200, qPrintable(QString::number(tekenduur)));
+
+        Tekeningkaart kaart(*z.a, kaartLes, u"zwaar"_s, QSize(240, 170));
+        QSignalSpy klaar(&kaart, &Tekeningkaart::beeldGewijzigd);
+        qint64 vorige = 0, grootsteGat = 0;
+        QTimer tikker;
+        tikker.setInterval(5);
+        connect(&tikker, &QTimer::timeout, &tikker, [&] {
+            grootsteGat = std::max(grootsteGat, tijd.elapsed() - vorige);
+            vorige = tijd.elapsed();
+        });
+        tijd.restart();
+        tikker.start();
+        kaart.show();
+        QVERIFY(kaart.draaiwiel()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(klaar.size(), 1, 60'000);
+        tikker.stop();
+        grootsteGat = std::max(grootsteGat, tijd.elapsed() - vorige);
+        QVERIFY(!kaart.beeld().isNull());
+        QVERIFY2(grootsteGat < tekenduur / 2,
+                 qPrintable(u"%1 ms stil bij %2 ms tekenen"_s.arg(grootsteGat).arg(tekenduur)));
+
+        auto* weg = new Tekeningkaart(*z.a, kaartLes, u"zwaar"_s, QSize(240, 170));
+        weg->show();
+        QTest::qWait(20);
+        delete weg;
+        QThreadPool::globalInstance()->waitForDone();
+        QTest::qWait(20);
     }
 };
 
