@@ -2,6 +2,7 @@
 
 #include "Tarsendo/Agenda/ActiviteitenModel.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -12,7 +13,6 @@ class Activiteitenpil;
 class Agendapil;
 class HoofdSchermModel;
 class QCheckBox;
-class QDialog;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;

@@ -436,3 +436,7 @@ void ActiviteitenModel::lichtUit(const QString& id) {
     m_lichtOp.reset();
     emit gewijzigd();
 }
+
+Administratie& ActiviteitenModel::administratie() const {
+    return *m_administratie;
+}

@@ -54,7 +54,7 @@ public:
                       Kalender gebruiker = Kalender::vanHetSysteem(), QObject* ouder = nullptr);
     ActiviteitenModel(Administratie& administratie, Wekker& wekker);
 
-    Administratie& administratie() const { return *m_administratie; }
+    Administratie& administratie() const;
 
     // Kept choices.
     Weergave weergave() const { return m_weergave; }

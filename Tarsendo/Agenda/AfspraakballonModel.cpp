@@ -69,3 +69,7 @@ void AfspraakballonModel::zetLesvrij(bool lesvrij) const {
     if (m_administratie)
         m_administratie->zetLesvrij(lesvrij, m_id);
 }
+
+Administratie* AfspraakballonModel::administratie() const {
+    return m_administratie;
+}

@@ -23,7 +23,7 @@ public:
     AfspraakballonModel(Administratie& administratie, QString id, std::optional<QString> agendanaam,
                         Kalender gebruiker = Kalender::vanHetSysteem());
 
-    Administratie* administratie() const { return m_administratie; }
+    Administratie* administratie() const;
     const QString& id() const { return m_id; }
     const std::optional<QString>& agendanaam() const { return m_agendanaam; }
     std::optional<Activiteit> activiteit() const;

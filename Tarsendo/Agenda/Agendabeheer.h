@@ -3,6 +3,7 @@
 #include "Tarsendo/Agenda/AgendabeheerModel.h"
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QPointer>
 
 #include <optional>
@@ -15,7 +16,6 @@ class Kleurkeuze;
 class Pilknop;
 class QLabel;
 class QLineEdit;
-class QMessageBox;
 class QScrollArea;
 class QVBoxLayout;
 class Verwijderingsvraag;

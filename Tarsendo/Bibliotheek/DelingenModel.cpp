@@ -212,3 +212,7 @@ QString DelingenModel::werktelling(const Deling& deling) const {
 QString DelingenModel::aantalWerken(qsizetype aantal) {
     return aantal == 1 ? u"1 werk"_s : QString::number(aantal) + u" werken"_s;
 }
+
+Administratie& DelingenModel::administratie() const {
+    return *m_administratie;
+}

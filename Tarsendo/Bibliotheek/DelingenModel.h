@@ -35,7 +35,7 @@ public:
 
     explicit DelingenModel(Administratie& administratie, QObject* ouder = nullptr);
 
-    Administratie& administratie() const { return *m_administratie; }
+    Administratie& administratie() const;
 
     Kant kant() const { return m_kant; }
     void zetKant(Kant kant);

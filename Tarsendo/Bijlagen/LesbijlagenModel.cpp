@@ -550,3 +550,7 @@ void LesbijlagenModel::verwijderTekening(const QString& tekeningId) {
     bewaarMetBestanden({m_administratie->tekeningbestanden(voor.id, tekeningId), {}, {}},
                        u"Het verwijderen van de tekening"_s, terug);
 }
+
+Administratie* LesbijlagenModel::administratie() const {
+    return m_administratie;
+}

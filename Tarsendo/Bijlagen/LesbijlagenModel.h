@@ -71,7 +71,7 @@ public:
                      QObject* ouder = nullptr);
 
     // Null once the store is gone.
-    Administratie* administratie() const { return m_administratie; }
+    Administratie* administratie() const;
     // The lesson as the sheet holds it now; an empty one once the sheet is gone.
     Les les() const;
     // Drawings in stored order, then files in stored order.

@@ -88,3 +88,11 @@ void Itemkolom::toonVraag() {
     });
     m_vraag->open();
 }
+
+Itembewerker* Itemkolom::bewerker() const {
+    return m_bewerker;
+}
+
+Itemlijst* Itemkolom::lijst() const {
+    return m_lijst;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -7,7 +8,6 @@ class Doelenbron;
 class Itembewerker;
 class Itemlijst;
 class ItemkolomModel;
-class QMessageBox;
 class QVBoxLayout;
 class Wekker;
 
@@ -21,8 +21,8 @@ public:
     ~Itemkolom() override;
 
     // Null while the other face shows.
-    Itembewerker* bewerker() const { return m_bewerker; }
-    Itemlijst* lijst() const { return m_lijst; }
+    Itembewerker* bewerker() const;
+    Itemlijst* lijst() const;
     QMessageBox* vraag() const { return m_vraag; }
 
 private:

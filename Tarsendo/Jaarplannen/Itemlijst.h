@@ -2,6 +2,7 @@
 
 #include "Tarsendo/Jaarplannen/Itemrij.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -16,7 +17,6 @@ class QDrag;
 class QHBoxLayout;
 class QLabel;
 class QListView;
-class QMessageBox;
 class QMimeData;
 class QShortcut;
 class QVBoxLayout;

@@ -3,6 +3,8 @@
 #include "Tarsendo/Onderdelen/Materiaalkaart.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -14,8 +16,6 @@
 class Draaiwiel;
 class Lesbladstaat;
 class Meerknop;
-class QDialog;
-class QLineEdit;
 class QVBoxLayout;
 class Voorkeuren;
 

@@ -131,3 +131,7 @@ QSize MateriaalkiezerModel::maat(std::optional<int> beschikbareBreedte,
     const int breedte = beschikbareBreedte ? std::min(std::max(*beschikbareBreedte - 60, 680), 820) : 760;
     return {breedte, std::clamp(beschikbareHoogte.value_or(640), 420, 640)};
 }
+
+Administratie* MateriaalkiezerModel::administratie() const {
+    return m_administratie;
+}

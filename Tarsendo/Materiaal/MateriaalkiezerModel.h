@@ -35,7 +35,7 @@ public:
 
     explicit MateriaalkiezerModel(Administratie& administratie, QObject* ouder = nullptr);
 
-    Administratie* administratie() const { return m_administratie; }
+    Administratie* administratie() const;
 
     // "Alles", "Zonder map", then the folders by name; empty while the store has no folder, and then
     // there is no folder menu at all.

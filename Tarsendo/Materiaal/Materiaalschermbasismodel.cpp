@@ -82,3 +82,7 @@ void Materiaalschermbasismodel::zetMelding(std::optional<QString> melding) {
     m_melding = std::move(melding);
     emit gewijzigd();
 }
+
+Administratie* Materiaalschermbasismodel::administratie() const {
+    return m_administratie;
+}

@@ -29,7 +29,7 @@ public:
         Les::Bijlage vorm;
     };
 
-    Administratie* administratie() const { return m_administratie; }
+    Administratie* administratie() const;
     Speler& speler() const { return *m_speler; }
 
     // While any action runs.

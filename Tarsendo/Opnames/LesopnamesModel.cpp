@@ -359,3 +359,11 @@ void LesopnamesModel::klaar() {
     m_bezig = std::max(m_bezig - 1, 0);
     emit gewijzigd();
 }
+
+Administratie* LesopnamesModel::administratie() const {
+    return m_administratie;
+}
+
+Opnemer& LesopnamesModel::opnemer() const {
+    return *m_opnemer;
+}

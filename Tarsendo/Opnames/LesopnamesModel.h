@@ -54,12 +54,12 @@ public:
                     Opnemer& opnemer, std::function<void()> bewaarLopende, Speler* speler,
                     QObject* ouder = nullptr);
 
-    Administratie* administratie() const { return m_administratie; }
+    Administratie* administratie() const;
     const std::optional<QString>& leerlingId() const { return m_leerlingId; }
     // The lesson as the sheet holds it now; an empty one once the sheet is gone.
     Les les() const;
     Speler& speler() const { return *m_speler; }
-    Opnemer& opnemer() const { return *m_opnemer; }
+    Opnemer& opnemer() const;
 
     // The first five unless `alles`.
     QList<Les::Opname> getoond() const;

@@ -158,3 +158,7 @@ bool PortaaltoegangbladModel::wachtOpUitnodiging(const Contactgegeven& contact) 
 QString PortaaltoegangbladModel::adrestekst(const Contactgegeven& contact) {
     return Bijsnijden::tekens(contact.waarde, u" \t");
 }
+
+Administratie& PortaaltoegangbladModel::administratie() const {
+    return *m_administratie;
+}

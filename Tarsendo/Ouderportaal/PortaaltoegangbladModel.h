@@ -29,7 +29,7 @@ public:
     PortaaltoegangbladModel(Administratie& administratie, std::optional<QString> academieId,
                             QObject* ouder = nullptr);
 
-    Administratie& administratie() const { return *m_administratie; }
+    Administratie& administratie() const;
     const std::optional<QString>& academieId() const { return m_academieId; }
     void zetAcademieId(const std::optional<QString>& academieId);
     // Only with two academies or more.

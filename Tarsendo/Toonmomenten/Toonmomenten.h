@@ -4,12 +4,12 @@
 #include "Kern/Basis/Wekker.h"
 #include "Tarsendo/Toonmomenten/ToonmomentenModel.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
 class Academiefilter;
 class HoofdSchermModel;
-class QDialog;
 class QLabel;
 class QVBoxLayout;
 class Toonmomentdetail;
