@@ -301,10 +301,12 @@ Mailvoorbeeld Dagmail::voorbeeld(const Regel& regel) const {
     const auto bericht = m_bericht.constFind(regel.id());
     mail.bericht = bericht != m_bericht.cend() ? *bericht : les.mailbericht;
     mail.links.clear();
+    // Without a page online the run makes no link: the piece is named as the mail will name it.
+    const bool zonderLinks = m_administratie->delen() && m_administratie->delen()->linkreden();
     for (const Lesmailstuk& stuk : stukken(regel))
         if (gekozen.contains(stuk.id) && stuk.deelstuk)
             mail.links.append({stuk.deelstuk->titel, stuk.deelstuk->omschrijving,
-                               u"(de link komt erbij bij het versturen)"_s});
+                               zonderLinks ? QString() : u"(de link komt erbij bij het versturen)"_s});
     return {titel(regel), adressen(regel), mail.onderwerp(), mail.tekst(), regel.groep.has_value()};
 }
 

@@ -99,10 +99,16 @@ QCoro::Task<Dagmail::Regeluitkomst> Dagmail::verstuurRegel(Les les, Regel regel,
     QStringList linkIds;
     QList<Lesmail::Verwijzing> verwijzingen;
     std::optional<QDateTime> vervaltOp;
+    // Without a page online a link would be a record nobody can open: the pieces are only named.
+    const bool zonderLinks = store->delen() && store->delen()->linkreden();
     const QList<Lesmailstuk> stukken = Deelstukken::lesmailstukkenVanLes(*store, les);
     for (const Lesmailstuk& stuk : stukken) {
         if (!gekozen.contains(stuk.id) || !stuk.deelstuk)
             continue;
+        if (zonderLinks) {
+            verwijzingen.append({stuk.deelstuk->titel, stuk.deelstuk->omschrijving, {}});
+            continue;
+        }
         if (stuk.moetGetekendWorden) {
             std::optional<QByteArray> png;
             if (tekeningbeeld)

@@ -5,6 +5,8 @@
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Ouderportaal/Mailkop.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -68,13 +70,17 @@ QString Lesmail::tekst() const {
     if (!o.isEmpty())
         delen.append(u"Opdrachten voor volgende week:\n"_s + o);
     if (!links.isEmpty()) {
+        // A piece without an address is only named (no page of it is online): nothing goes along then,
+        // so the heading does not say so.
+        const bool meegestuurd =
+            std::any_of(links.cbegin(), links.cend(), [](const Verwijzing& v) { return !v.adres.isEmpty(); });
         QStringList regels{u"Uit de les van "_s + datumtekst() +
-                           (o.isEmpty() ? u":"_s : u" stuur ik ook mee:"_s)};
+                           (o.isEmpty() || !meegestuurd ? u":"_s : u" stuur ik ook mee:"_s)};
         for (const Verwijzing& link : links)
-            regels.append(u"\u2022 "_s + link.titel + u" \u2014 "_s + link.omschrijving + u"\n  "_s +
-                          link.adres);
+            regels.append(u"\u2022 "_s + link.titel + u" \u2014 "_s + link.omschrijving +
+                          (link.adres.isEmpty() ? QString() : u"\n  "_s + link.adres));
         delen.append(regels.join(u'\n'));
-        if (vervaltOp)
+        if (vervaltOp && meegestuurd)
             delen.append(u"Deze links blijven geldig tot en met "_s + voluit(*vervaltOp, u"dddd d MMMM"_s) +
                          u". Daarna werken ze niet meer."_s);
     }

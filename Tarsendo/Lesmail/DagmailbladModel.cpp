@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Lessen/Verzendwoorden.h"
 #include "Kern/Materiaal/Materiaalstuk.h"
+#include "Tarsendo/Lesmail/MailbladModel.h"
 
 #include <QLocale>
 #include <QPointer>
@@ -50,12 +51,15 @@ DagmailbladModel::Status DagmailbladModel::status(const Dagmail::Regel& regel) c
 
 QString DagmailbladModel::voetnoottekst() const {
     const Administratie* administratie = m_dag->administratie();
-    const std::optional<QString> reden = administratie ? administratie->wachtreden() : std::nullopt;
-    if (!reden)
-        return voetnoot;
     QString tekst = voetnoot;
-    tekst.replace(u"De mails vertrekken langs de server, met de afzender van je academie."_s,
-                  u"De mails komen met de afzender van je academie in het postvak: "_s + *reden + u'.');
+    if (administratie && administratie->delen() && administratie->delen()->linkreden())
+        tekst.replace(
+            u"Alles behalve de opdrachten gaat als link mee, niet als bijlage; die link vervalt na een "
+            u"week."_s,
+            MailbladModel::zonderLinkuitleg);
+    if (const std::optional<QString> reden = administratie ? administratie->wachtreden() : std::nullopt)
+        tekst.replace(u"De mails vertrekken langs de server, met de afzender van je academie."_s,
+                      u"De mails komen met de afzender van je academie in het postvak: "_s + *reden + u'.');
     return tekst;
 }
 

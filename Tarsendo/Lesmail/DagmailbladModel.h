@@ -23,7 +23,8 @@ public:
     static inline const QString titel = QStringLiteral("Lessen mailen");
     static const QString leegtekst;
     static const QString voetnoot;
-    // The footnote as this computer sends: where the mails go when being online is not enough.
+    // The footnote as this computer sends: why the pieces go without a link when no page is online, and
+    // where the mails go when being online is not enough.
     QString voetnoottekst() const;
     static const QString sluitnoot;
     static inline const QString materiaalvraag = QStringLiteral("Welk materiaal gaat mee?");

@@ -105,8 +105,8 @@ void Groepsmailblad::bouwStukken() {
     Lagen::leeg(m_stukken);
     GroepsmailbladModel* model = m_model;
     if (bouwStukrijen(GroepsmailbladModel::geenStukken, u"Meesturen"_s))
-        m_stukken->addWidget(
-            tekstlabel(GroepsmailbladModel::linkuitleg, Letters::caption(), Palet::tertiair(), true));
+        m_stukken->addWidget(tekstlabel(model->linkregel().value_or(GroepsmailbladModel::linkuitleg),
+                                        Letters::caption(), Palet::tertiair(), true));
     auto* knoppen = new QHBoxLayout;
     knoppen->setContentsMargins(0, 2, 0, 0);
     knoppen->setSpacing(8);

@@ -102,9 +102,12 @@ void Lesmailblad::bouwStukken() {
     knoppen->addWidget(materiaalknop());
     knoppen->addStretch(1);
     m_stukken->addLayout(knoppen);
-    if (stukken)
-        m_stukken->addWidget(
-            tekstlabel(LesmailbladModel::linkuitleg, Letters::caption(), Palet::tertiair(), true));
+    if (stukken) {
+        QLabel* uitleg = tekstlabel(m_model->linkregel().value_or(LesmailbladModel::linkuitleg),
+                                    Letters::caption(), Palet::tertiair(), true);
+        uitleg->setObjectName(u"linkuitleg"_s);
+        m_stukken->addWidget(uitleg);
+    }
 }
 
 void Lesmailblad::bouwNaar() {

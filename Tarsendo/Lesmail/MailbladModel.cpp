@@ -15,6 +15,9 @@ const QString MailbladModel::materiaalhulp =
     u"Een tekening, scan of pdf uit je eigen materiaal: ze komt bij de les en gaat mee"_s;
 const QString MailbladModel::materiaalvraag = u"Welk materiaal gaat mee?"_s;
 const QString MailbladModel::leeg = u"Er staat nog niets in."_s;
+// The share service's reason (`Deeldienst::linkreden`) as it holds for the pieces of a mail.
+const QString MailbladModel::zonderLinkuitleg =
+    u"De mail noemt de stukken bij naam, zonder link: zonder cloudaccount staan de pagina's niet online."_s;
 
 QCoro::Task<> MailbladModel::trekAllesIn(QPointer<Administratie> administratie, QList<Deellink> links) {
     for (Deellink& link : links) {
@@ -158,9 +161,20 @@ void MailbladModel::neemBerichtOver() {
     emit gewijzigd();
 }
 
+std::optional<QString> MailbladModel::linkregel() const {
+    if (!m_administratie || !m_administratie->delen() || !m_administratie->delen()->linkreden())
+        return std::nullopt;
+    return zonderLinkuitleg;
+}
+
 Lesmail MailbladModel::lesmail() const {
     Lesmail mail = kaleMail(m_gekozen.contains(Lesmailstuk::opdrachtenId));
     mail.bericht = m_bericht;
+    if (linkregel()) {
+        for (const Lesmailstuk& stuk : teMaken())
+            mail.links.append({stuk.deelstuk->titel, stuk.deelstuk->omschrijving, {}});
+        return mail;
+    }
     mail.links = m_verwijzingen;
     mail.vervaltOp.reset();
     for (const Deellink& link : m_gemaakteLinks)
@@ -182,7 +196,8 @@ void MailbladModel::sluit() const {
 }
 
 QCoro::Task<> MailbladModel::zetKlaar() {
-    if (m_bezig || !m_administratie)
+    // No link is made that no page would answer.
+    if (m_bezig || !m_administratie || linkregel())
         co_return;
     QPointer<MailbladModel> zelf(this);
     QPointer<Administratie> administratie = m_administratie;

@@ -37,6 +37,7 @@ public:
     static const QString materiaalvraag;
     // The preview of a mail with nothing in it.
     static const QString leeg;
+    static const QString zonderLinkuitleg;
 
     Administratie* administratie() const;
     Les les() const { return m_binding->les(); }
@@ -48,7 +49,10 @@ public:
     void zetGekozen(const QString& stukId, bool gekozen);
     // The chosen pieces that need a link.
     QList<Lesmailstuk> teMaken() const;
-    bool linksKlaar() const { return teMaken().isEmpty() || !m_verwijzingen.isEmpty(); }
+    // Without a page online nothing is prepared: the mail names the pieces at once.
+    bool linksKlaar() const { return linkregel() || teMaken().isEmpty() || !m_verwijzingen.isEmpty(); }
+    // Why the mail names its pieces without a link (`zonderLinkuitleg`); none where links work.
+    std::optional<QString> linkregel() const;
     // "Maakt de links naar het gekozen stuk, en zet de mail eronder klaar. …"
     QString klaarzettekst() const;
     bool kanKlaarzetten() const { return !m_bezig; }
@@ -67,7 +71,8 @@ public:
     // The card shows: an empty message takes the one on the lesson, without saving it again.
     void neemBerichtOver();
 
-    // The mail with the message, the links made and the earliest day one of them expires.
+    // The mail with the message, the links made and the earliest day one of them expires; without a page
+    // online, the chosen pieces by name.
     Lesmail lesmail() const;
     bool heeftInhoud() const { return lesmail().heeftInhoud(); }
 

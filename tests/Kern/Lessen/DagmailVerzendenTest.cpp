@@ -50,13 +50,25 @@ Leerkracht leerkracht() {
     return l;
 }
 
+// Counts the share links written.
+class Linkbewaarplaats : public Nepbewaarplaats {
+public:
+    using Nepbewaarplaats::Nepbewaarplaats;
+    int links = 0;
+    QCoro::Task<> bewaarDeellink(Deellink) override {
+        ++links;
+        co_return;
+    }
+};
+
 // A signed-in teacher with three pupils on Monday's hour and a group hour (Dina with a note, Eva).
 struct Run {
     Opstelling o;
     NepWekker wekker;
     std::shared_ptr<Nepdeeldienst> delen = std::make_shared<Nepdeeldienst>();
     std::shared_ptr<Nepbestandsopslag> bestanden = std::make_shared<Nepbestandsopslag>(o.g);
-    Administratie a{std::make_shared<Nepbewaarplaats>(o.g),
+    std::shared_ptr<Linkbewaarplaats> bewaarplaats = std::make_shared<Linkbewaarplaats>(o.g);
+    Administratie a{bewaarplaats,
                     leerkracht(),
                     bestanden,
                     delen,
@@ -249,6 +261,95 @@ private slots:
         QCOMPARE(job.linkIds.size(), 1);
         QVERIFY(job.tekst.contains(u"https://portaal.test/link/"_s + job.linkIds.first()));
         QVERIFY(job.metOpdrachten); // "opdrachten" is ticked by default
+    }
+
+    // The mail as it leaves, with and without a web site for the links: without one (no cloud account)
+    // each chosen piece is named without an address, the mail says nothing of how long links last nor of
+    // the portal, and no link or drawing image is made; the preview is the mail that leaves. With a site
+    // the links, their validity and the portal note stay.
+    void mailMetEnZonderSite_data() {
+        QTest::addColumn<QString>("geenSite");
+        QTest::addColumn<QString>("opdrachten");
+        QTest::addColumn<bool>("groep");
+        const QString reden =
+            u"Deze link opent nog niets: zonder cloudaccount staat de pagina niet online."_s;
+        QTest::newRow("met site, met opdrachten") << QString() << u"Toonladder"_s << false;
+        QTest::newRow("met site, alleen stukken") << QString() << QString() << false;
+        QTest::newRow("met site, groep") << QString() << u"Toonladder"_s << true;
+        QTest::newRow("zonder site, met opdrachten") << reden << u"Toonladder"_s << false;
+        QTest::newRow("zonder site, alleen stukken") << reden << QString() << false;
+        QTest::newRow("zonder site, groep") << reden << u"Toonladder"_s << true;
+    }
+    void mailMetEnZonderSite() {
+        QFETCH(QString, geenSite);
+        QFETCH(QString, opdrachten);
+        QFETCH(bool, groep);
+        Run r;
+        if (!geenSite.isEmpty())
+            r.delen->geenSite = geenSite;
+        // Ann's family and Dina's (in the group) use the parent portal.
+        QList<Leerling> leerlingen = r.a.leerlingen();
+        for (Leerling& l : leerlingen)
+            if (l.id == u"L1"_s || l.id == u"L4"_s)
+                l.contact.first().portaal = true;
+        r.a.zetLeerlingen(leerlingen);
+        const QString lesId = groep ? u"groep"_s : u"een"_s;
+        Les l = lesOp(lesId, groep ? u"groep-G1"_s : u"I1"_s, {});
+        l.tekeningIds = {u"T1"_s};
+        Les::Opname opname;
+        opname.id = u"O1"_s;
+        opname.naam = u"Etude"_s;
+        l.opnames = {opname};
+        l.opdrachten = opdrachten;
+        r.a.zetLessen({l});
+        const auto beeld = [](QString, QString) -> QCoro::Task<std::optional<QByteArray>> {
+            co_return QByteArray("png");
+        };
+        const QString pad = r.bestanden->tekeningbeeldpad(lesId, u"T1"_s);
+
+        Dagmail d(r.a, maandag);
+        const Dagmail::Regel regel = d.regels().first();
+        QCOMPARE(regel.isGroep(), groep);
+        d.zetStukGaatMee(u"T1"_s, regel, true);
+        d.zetStukGaatMee(u"O1"_s, regel, true);
+        QStringList genoemd;
+        for (const Lesmailstuk& stuk : d.stukken(regel))
+            if (stuk.deelstuk)
+                genoemd.append(u"\u2022 "_s + stuk.deelstuk->titel + u" \u2014 "_s +
+                               stuk.deelstuk->omschrijving);
+        QCOMPARE(genoemd.size(), 2);
+        const QString voorbeeld = d.voorbeeld(regel).tekst;
+        QCoro::waitFor(d.verstuur(beeld));
+        QCOMPARE(d.fouten(), (QMap<QString, QString>{}));
+        QCOMPARE(r.delen->opdrachten.size(), 1);
+        const Nepdeeldienst::Opdracht& job = r.delen->opdrachten.first();
+        QCOMPARE(job.soort, groep ? u"groepslesmail"_s : u"lesmail"_s);
+        const bool site = geenSite.isEmpty();
+        const QString kop = u"Uit de les van 13 oktober"_s +
+                            (site && !opdrachten.isEmpty() ? u" stuur ik ook mee:"_s : u":"_s) + u'\n';
+        QVERIFY2(job.tekst.contains(kop), qPrintable(job.tekst));
+        QCOMPARE(job.tekst.contains(u"Deze links blijven geldig tot en met "_s), site);
+        QCOMPARE(
+            job.tekst.contains(u"PS: Alle lessen, het lesrooster en het repertoire staan ook online: "_s),
+            site);
+        QCOMPARE(job.tekst.contains(u"Opdrachten voor volgende week:\nToonladder"_s), !opdrachten.isEmpty());
+        if (site) {
+            QCOMPARE(job.linkIds.size(), 2);
+            QCOMPARE(r.bewaarplaats->links, 2);
+            for (const QString& id : job.linkIds)
+                QVERIFY(job.tekst.contains(u"\n  https://portaal.test/link/"_s + id));
+            QCOMPARE(r.bestanden->bestanden.value(pad), QByteArray("png"));
+            QVERIFY(voorbeeld.contains(u"(de link komt erbij bij het versturen)"_s));
+        } else {
+            QVERIFY(job.linkIds.isEmpty());
+            QCOMPARE(r.bewaarplaats->links, 0);
+            QVERIFY(!r.bestanden->bestanden.contains(pad));
+            QVERIFY2(job.tekst.contains(kop + genoemd.join(u'\n') + u"\n\nVriendelijke groeten"_s),
+                     qPrintable(job.tekst));
+            QVERIFY(!job.tekst.contains(u"http"_s));
+            QCOMPARE(voorbeeld, job.tekst);
+        }
+        QCOMPARE(job.metOpdrachten, !opdrachten.isEmpty());
     }
 
     // A group row whose bcc mail has no content sends and records only the personal mail.

@@ -1,6 +1,7 @@
 // The daily mail sheet without a window: a card's status and address line, and which controls a run
 // leaves usable, before, during and after it.
 #include "Tarsendo/Lesmail/DagmailbladModel.h"
+#include "Tarsendo/Lesmail/MailbladModel.h"
 
 #include "Dagmailopstelling.h"
 #include "Wachten.h"
@@ -96,6 +97,13 @@ private slots:
             tekst.contains(u"De mails komen met de afzender van je academie in het postvak: versturen kan "
                            u"pas met een cloudaccount."_s));
         QVERIFY(tekst.startsWith(u"Alles behalve de opdrachten"_s));
+        // Without a page online the pieces go without a link, and the footnote says why.
+        o.delen->geenSite = u"Deze link opent nog niets: zonder cloudaccount staat de pagina niet online."_s;
+        const QString zonderSite = model.voetnoottekst();
+        QVERIFY2(zonderSite.startsWith(MailbladModel::zonderLinkuitleg + u" De mails komen"_s),
+                 qPrintable(zonderSite));
+        QVERIFY(!zonderSite.contains(u"link mee"_s));
+        QVERIFY(!zonderSite.contains(u"vervalt"_s));
     }
 
     void adresregel_data() {

@@ -55,6 +55,9 @@ public:
     mutable int adressenOver = -1; // how many addresses it still forms; -1 without end
     QList<QStringList> verstuurd;
     QStringList linkIds;
+    std::optional<QString> geenSite; // why no page of a link opens
+
+    std::optional<QString> linkreden() const override { return geenSite; }
 
     std::optional<QUrl> deellinkadres(const QString& id) const override {
         if (adressenOver == 0)
@@ -226,6 +229,53 @@ private slots:
         QVERIFY(model.gemaakteLinks().isEmpty());
         QCOMPARE(model.lesmail().vervaltOp, std::nullopt);
         QVERIFY(!model.linksKlaar());
+    }
+
+    // What the mail says of the chosen pieces, with and without a web site: without one (no cloud
+    // account) nothing is prepared, no link or drawing image is made, the mail names each piece without an
+    // address, leaves out how long links last and the portal note, and the sheet says why.
+    void stukkenMetEnZonderSite_data() {
+        QTest::addColumn<bool>("site");
+        QTest::newRow("met site") << true;
+        QTest::newRow("zonder site") << false;
+    }
+    void stukkenMetEnZonderSite() {
+        QFETCH(bool, site);
+        Mailopstelling m;
+        if (!site)
+            m.delen->geenSite =
+                u"Deze link opent nog niets: zonder cloudaccount staat de pagina niet online."_s;
+        QList<Leerling> leerlingen = m.a.leerlingen();
+        leerlingen.first().contact.first().portaal = true;
+        m.a.zetLeerlingen(leerlingen);
+        LesmailbladModel& model = m.open();
+        model.zetGekozen(m.stukId(Lesmailstuk::Soort::tekening), true);
+        QCOMPARE(model.linksKlaar(), !site);
+        QCOMPARE(model.linkregel(), site ? std::nullopt : std::optional(MailbladModel::zonderLinkuitleg));
+        wacht(model.zetKlaar());
+        QCOMPARE(model.fout(), std::nullopt);
+        QVERIFY(model.kanVersturen());
+        QCOMPARE(m.bewaarplaats->bewaard.size(), site ? 2 : 0);
+        QCOMPARE(m.bestanden->bestanden.isEmpty(), !site);
+        const QString tekst = model.lesmail().tekst();
+        QCOMPARE(tekst.contains(u"https://"_s), site);
+        QCOMPARE(tekst.contains(u"Deze links blijven geldig"_s), site);
+        QCOMPARE(tekst.contains(u"PS: Alle lessen"_s), site);
+        QCOMPARE(tekst.contains(u"Uit de les van 14 oktober stuur ik ook mee:\n"_s), site);
+        QStringList genoemd;
+        for (const Lesmailstuk& stuk : model.teMaken())
+            genoemd.append(u"\u2022 "_s + stuk.deelstuk->titel + u" \u2014 "_s + stuk.deelstuk->omschrijving);
+        QCOMPARE(genoemd.size(), 2);
+        if (!site)
+            QVERIFY2(tekst.contains(u"Uit de les van 14 oktober:\n"_s + genoemd.join(u'\n') + u"\n\n"_s),
+                     qPrintable(tekst));
+        QCOMPARE(model.voorbeeld().tekst, tekst);
+
+        model.verstuur();
+        QTRY_COMPARE(m.delen->verstuurd.size(), 1);
+        QCOMPARE(m.delen->linkIds.size(), site ? 2 : 0);
+        QTRY_COMPARE(m.a.lessen().size(), 1);
+        QCOMPARE(m.a.lessen().first().mails.value(0).tekst, tekst);
     }
 
     void zetKlaarMislukt_data() {

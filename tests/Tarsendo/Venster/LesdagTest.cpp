@@ -74,6 +74,7 @@
 #include "Tarsendo/Lesmail/Dagmailblad.h"
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
 #include "Tarsendo/Lesmail/Lesmailblad.h"
+#include "Tarsendo/Lesmail/MailbladModel.h"
 #include "Tarsendo/Lesmail/Roostermailblad.h"
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
 #include "Tarsendo/Lessen/Groepslesbladkop.h"
@@ -149,6 +150,40 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+namespace {
+
+// With PALVARO_AFDRUKMAP set: the main window with a sheet over it, as the teacher sees them.
+void afdrukMetBlad(QWidget& venster, QWidget& blad, const QString& naam) {
+    if (!qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
+        return;
+    const QRect geheel = venster.geometry().united(blad.geometry());
+    QPixmap beeld(geheel.size());
+    beeld.fill(Qt::darkGray);
+    QPainter verf(&beeld);
+    verf.drawPixmap(venster.geometry().topLeft() - geheel.topLeft(), venster.grab());
+    verf.drawPixmap(blad.geometry().topLeft() - geheel.topLeft(), blad.grab());
+    verf.end();
+    beeld.save(qEnvironmentVariable("PALVARO_AFDRUKMAP") + u'/' + naam + u".png"_s);
+}
+
+// The shown tick of a piece of the lesson, "Etude 4 meesturen".
+QCheckBox* stukvinkje(QWidget* waar, const QString& titel) {
+    for (QCheckBox* vink : waar ? waar->findChildren<QCheckBox*>() : QList<QCheckBox*>())
+        if (vink->isVisible() && vink->accessibleName() == titel + u" meesturen"_s)
+            return vink;
+    return nullptr;
+}
+
+// Whether a shown label of `waar` holds `tekst`.
+bool toont(QWidget* waar, const QString& tekst) {
+    for (QLabel* label : waar ? waar->findChildren<QLabel*>() : QList<QLabel*>())
+        if (label->isVisible() && label->text().contains(tekst))
+            return true;
+    return false;
+}
+
+} // namespace
 
 class LesdagTest : public Lesdagopstelling {
     Q_OBJECT
@@ -788,6 +823,118 @@ private slots:
         QTRY_COMPARE(les(emma).value_or(Les()).mailbericht, u"Mooi gespeeld!"_s);
     }
 
+    // Without a cloud account no page of a link is online: Emma's PDF is named in the daily mail without
+    // a link, with neither a portal note nor a validity line, and the footnote says why; it reads whole
+    // in a window as large as the screen and in the least one.
+    void lessenMailenZonderCloud() {
+        const QDate dag(2026, 10, 14);
+        const QString emma = lesId(inschrijving(u"Emma"_s, u"Piano"_s), dag);
+        // The PDF on her next lesson goes on today's as well: a piece a link would be made for.
+        QVERIFY(les(emma));
+        Les vandaag = *les(emma);
+        for (const Les& l : administratie().lessen())
+            if (l.inschrijvingId == vandaag.inschrijvingId && l.id != emma)
+                vandaag.bijlagen.append(l.bijlagen);
+        QVERIFY(!vandaag.bijlagen.isEmpty());
+        administratie().bewaarLes(vandaag);
+        QTRY_VERIFY(!les(emma)->bijlagen.isEmpty());
+        const QSize gewoon = venster()->size();
+        for (const auto& [maat, naam] :
+             {std::pair(QSize(1440, 900), u"groot"_s), std::pair(QSize(1, 1), u"klein"_s)}) {
+            venster()->resize(maat);
+            QTest::qWait(50);
+            toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+            QTRY_VERIFY(daglijst());
+            QVERIFY(klikZodra([] { return metTekst<QAbstractButton>(venster(), u"Alle lessen mailen"_s); }));
+            QTRY_VERIFY(blad<Dagmailblad>());
+            QPointer<Dagmailblad> mail = blad<Dagmailblad>();
+            QVERIFY(QTest::qWaitForWindowExposed(mail));
+            const auto kaart = [&]() {
+                return mail ? mail->findChild<QWidget*>(u"regel-"_s + emma) : nullptr;
+            };
+            QTRY_VERIFY(kaart());
+            const auto pdf = [&] { return stukvinkje(kaart(), u"Etude 4"_s); };
+            QTRY_VERIFY(pdf());
+            if (!pdf()->isChecked())
+                QVERIFY(klik(pdf()));
+            QTRY_VERIFY(pdf() && pdf()->isChecked());
+            auto* voetnoot = mail->findChild<QLabel*>(u"voetnoot"_s);
+            QVERIFY(voetnoot);
+            QVERIFY2(voetnoot->text().startsWith(MailbladModel::zonderLinkuitleg),
+                     qPrintable(voetnoot->text()));
+            afdrukMetBlad(*venster(), *mail, u"mail-lessen-mailen-open-"_s + naam);
+            // The footnotes read whole at the end of the cards.
+            auto* schuif = mail->findChild<QScrollArea*>();
+            QVERIFY(schuif);
+            QTRY_VERIFY(schuif->verticalScrollBar()->maximum() > 0);
+            schuif->verticalScrollBar()->setValue(schuif->verticalScrollBar()->maximum());
+            QWidget* sluitnoot = mail->findChild<QWidget*>(u"sluitnoot"_s);
+            QVERIFY(sluitnoot);
+            QList<QLabel*> noten{voetnoot};
+            noten.append(sluitnoot->findChildren<QLabel*>());
+            for (QLabel* noot : std::as_const(noten)) {
+                if (noot->text().isEmpty())
+                    continue;
+                QTRY_VERIFY2(noot->height() >= noot->heightForWidth(noot->width()), qPrintable(noot->text()));
+                QTRY_COMPARE(noot->visibleRegion().boundingRect(), noot->rect());
+            }
+            afdrukMetBlad(*venster(), *mail, u"mail-lessen-mailen-"_s + naam);
+
+            auto* knop = kaart()->findChild<QAbstractButton*>(u"volledigeMail"_s);
+            QVERIFY(klik(knop));
+            QTRY_VERIFY(zichtbaar(u"mailvoorbeeldvenster"_s));
+            QPointer<QWidget> voorbeeld = zichtbaar(u"mailvoorbeeldvenster"_s);
+            const QString tekst = voorbeeld->findChild<QLabel*>(u"tekst"_s)->text();
+            QVERIFY2(tekst.contains(u"Uit de les van 14 oktober:\n\u2022 Etude 4 \u2014 "_s),
+                     qPrintable(tekst));
+            QVERIFY2(!tekst.contains(u"http"_s) && !tekst.contains(u"link"_s) && !tekst.contains(u"PS:"_s),
+                     qPrintable(tekst));
+            afdruk(*voorbeeld, u"mail-volledige-mail-"_s + naam);
+            voorbeeld->close();
+            QTRY_VERIFY(!voorbeeld || !voorbeeld->isVisible());
+            QTest::keyClick(mail, Qt::Key_Escape);
+            QTRY_VERIFY(!mail);
+        }
+        venster()->resize(gewoon);
+    }
+
+    // Emma's lesson mail without a cloud account: her PDF ticked, the mail is there at once, naming it
+    // without a link, and the sheet says why; at the window's full and least size.
+    void lesmailZonderCloud() {
+        const QDate dag(2026, 10, 14);
+        const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
+        const QSize gewoon = venster()->size();
+        for (const auto& [maat, naam] :
+             {std::pair(QSize(1440, 900), u"groot"_s), std::pair(QSize(1, 1), u"klein"_s)}) {
+            venster()->resize(maat);
+            QTest::qWait(50);
+            toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+            QTRY_VERIFY(daglijst());
+            QVERIFY(kiesInDaglijst(emma));
+            QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(emma, dag));
+            QVERIFY(
+                klikZodra([]() -> QWidget* { return lesblad() ? lesblad()->balk()->mailknop() : nullptr; }));
+            QTRY_VERIFY(qobject_cast<Lesmailblad*>(lesblad()->blad()));
+            QPointer<QDialog> mail = lesblad()->blad();
+            QVERIFY(QTest::qWaitForWindowExposed(mail));
+            QTRY_VERIFY(stukvinkje(mail, u"Etude 4"_s));
+            if (!stukvinkje(mail, u"Etude 4"_s)->isChecked())
+                QVERIFY(klik(stukvinkje(mail, u"Etude 4"_s)));
+            QTRY_VERIFY(stukvinkje(mail, u"Etude 4"_s) && stukvinkje(mail, u"Etude 4"_s)->isChecked());
+            QTRY_VERIFY(zichtbaar<QLabel>(u"linkuitleg"_s));
+            QCOMPARE(zichtbaar<QLabel>(u"linkuitleg"_s)->text(), MailbladModel::zonderLinkuitleg);
+            QVERIFY(!zichtbaar(u"klaarzettekst"_s));
+            // The mail below is the one that would leave, nothing to prepare.
+            QTRY_VERIFY(toont(mail, u"\u2022 Etude 4 \u2014 "_s));
+            QVERIFY(!toont(mail, u"https://"_s));
+            QVERIFY(!toont(mail, u"Deze links"_s));
+            afdrukMetBlad(*venster(), *mail, u"mail-lesmail-"_s + naam);
+            QTest::keyClick(mail, Qt::Key_Escape);
+            QTRY_VERIFY(!mail);
+        }
+        venster()->resize(gewoon);
+    }
+
     // Emma's lesson mailed from her sheet: without a cloud account it only waits in the outbox, so the
     // day list marks it as waiting, never as mailed, and the pill says where the mail is.
     void lesmailWachtInHetPostvak() {
@@ -802,6 +949,10 @@ private slots:
         QPointer<QDialog> mail = lesblad()->blad();
         auto* extra = mail->findChild<QLineEdit*>(u"extraAdres"_s);
         QVERIFY(extra);
+        QTRY_VERIFY(stukvinkje(mail, u"Etude 4"_s));
+        if (!stukvinkje(mail, u"Etude 4"_s)->isChecked())
+            QVERIFY(klik(stukvinkje(mail, u"Etude 4"_s)));
+        QTRY_VERIFY(stukvinkje(mail, u"Etude 4"_s) && stukvinkje(mail, u"Etude 4"_s)->isChecked());
         QTest::mouseClick(extra, Qt::LeftButton);
         typ(extra, u"mama.emma@voorbeeld.be"_s);
         // The foot is built anew as the address comes in: the button shown is the one to press.
@@ -814,6 +965,10 @@ private slots:
         QTRY_VERIFY(!mail);
         QTRY_VERIFY(!les(lesId(emma, dag)).value_or(Les()).mails.isEmpty());
         QVERIFY(les(lesId(emma, dag))->mails.last().klaargezet);
+        // The PDF is named, without a link nobody could open.
+        const QString tekst = les(lesId(emma, dag))->mails.last().tekst;
+        QVERIFY2(tekst.contains(u"\u2022 Etude 4 \u2014 "_s) && !tekst.contains(u"http"_s),
+                 qPrintable(tekst));
 
         const QString waar = u"in het postvak: versturen kan pas met een cloudaccount"_s;
         QTRY_VERIFY(venster()->findChild<Verzendpil*>() && venster()->findChild<Verzendpil*>()->isVisible());
