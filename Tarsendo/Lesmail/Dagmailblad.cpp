@@ -33,6 +33,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -141,6 +143,23 @@ Dagmailblad::Dagmailblad(std::shared_ptr<Dagmail> dag, QWidget* ouder) : QDialog
 
 int Dagmailblad::dak(std::optional<int> beschikbaar) {
     return bladhoogte(beschikbaar.value_or(680), 360, 760);
+}
+
+void Dagmailblad::showEvent(QShowEvent* gebeurtenis) {
+    QDialog::showEvent(gebeurtenis);
+    if (m_gemeten)
+        return;
+    m_gemeten = true;
+    // Once the cards are shown they count: the sheet takes the height the first cards and the notes
+    // under them need, within its range, so a short day opens whole and no note is cut off at the foot
+    // of the view.
+    QWidget* inhoud = m_schuif->widget();
+    inhoud->layout()->activate();
+    const int breed = m_schuif->viewport()->width();
+    const int inhoudhoogte =
+        inhoud->hasHeightForWidth() ? inhoud->heightForWidth(breed) : inhoud->sizeHint().height();
+    const int nodig = height() - m_schuif->viewport()->height() + inhoudhoogte;
+    resize(width(), std::clamp(nodig, minimumHeight(), maximumHeight()));
 }
 
 void Dagmailblad::hideEvent(QHideEvent* gebeurtenis) {

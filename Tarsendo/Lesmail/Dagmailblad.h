@@ -33,6 +33,7 @@ public:
     DagmailbladModel& model() const { return *m_model; }
 
 protected:
+    void showEvent(QShowEvent* gebeurtenis) override;
     void hideEvent(QHideEvent* gebeurtenis) override;
     void keyPressEvent(QKeyEvent* gebeurtenis) override;
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
@@ -59,4 +60,5 @@ private:
     QWidget* m_bezig;
     Bladknop* m_verstuur;
     bool m_gepland = false;
+    bool m_gemeten = false; // the height was fitted to the cards once, when first shown
 };

@@ -617,6 +617,31 @@ private slots:
         QVERIFY(g.bewaarplaats->ingetrokken().isEmpty());
     }
 
+    // Without a web site (no cloud account) the group's mails name the recording without a link and
+    // without the portal note, no link is made, and the sheet says why.
+    void zonderSite() {
+        Groep g;
+        g.delen->geenSite = u"Deze link opent nog niets: zonder cloudaccount staat de pagina niet online."_s;
+        QList<Leerling> leerlingen = g.a.leerlingen();
+        leerlingen.first().contact.first().portaal = true;
+        g.a.zetLeerlingen(leerlingen);
+        GroepsmailbladModel& model = g.open();
+        model.zetGekozen(u"O1"_s, true);
+        QVERIFY(model.linksKlaar());
+        QCOMPARE(model.linkregel(), std::optional(MailbladModel::zonderLinkuitleg));
+        QVERIFY(model.kanVersturen());
+        model.verstuur();
+        QTRY_COMPARE(g.delen->opdrachten.size(), 2);
+        for (const Nepdeeldienst::Opdracht& opdracht : std::as_const(g.delen->opdrachten)) {
+            QVERIFY(opdracht.linkIds.isEmpty());
+            QVERIFY2(opdracht.tekst.contains(u"Uit de les van 13 oktober:\n\u2022 Canon \u2014 "_s),
+                     qPrintable(opdracht.tekst));
+            QVERIFY(!opdracht.tekst.contains(u"https://"_s));
+            QVERIFY(!opdracht.tekst.contains(u"PS:"_s));
+        }
+        QVERIFY(g.bewaarplaats->bewaard.isEmpty());
+    }
+
     // Links with a recipient, not made here, with their state; withdrawing one reloads the list past
     // the cache, and a failure says so and reloads all the same.
     void eerdere() {

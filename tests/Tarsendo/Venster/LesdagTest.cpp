@@ -863,21 +863,32 @@ private slots:
             QVERIFY2(voetnoot->text().startsWith(MailbladModel::zonderLinkuitleg),
                      qPrintable(voetnoot->text()));
             afdrukMetBlad(*venster(), *mail, u"mail-lessen-mailen-open-"_s + naam);
-            // The footnotes read whole at the end of the cards.
+            // The notes under the cards read whole: with the screen's room at once, as the sheet takes
+            // the height they need; in the least window at the end of the cards.
             auto* schuif = mail->findChild<QScrollArea*>();
             QVERIFY(schuif);
-            QTRY_VERIFY(schuif->verticalScrollBar()->maximum() > 0);
-            schuif->verticalScrollBar()->setValue(schuif->verticalScrollBar()->maximum());
-            QWidget* sluitnoot = mail->findChild<QWidget*>(u"sluitnoot"_s);
-            QVERIFY(sluitnoot);
-            QList<QLabel*> noten{voetnoot};
-            noten.append(sluitnoot->findChildren<QLabel*>());
-            for (QLabel* noot : std::as_const(noten)) {
-                if (noot->text().isEmpty())
-                    continue;
-                QTRY_VERIFY2(noot->height() >= noot->heightForWidth(noot->width()), qPrintable(noot->text()));
-                QTRY_COMPARE(noot->visibleRegion().boundingRect(), noot->rect());
+            // Each note as high as its wrapped lines and inside the view; asked afresh, as a tick builds
+            // the cards and the notes anew.
+            const auto heel = [mail, schuif] {
+                QList<QLabel*> noten{mail->findChild<QLabel*>(u"voetnoot"_s)};
+                if (QWidget* sluitnoot = mail->findChild<QWidget*>(u"sluitnoot"_s))
+                    noten.append(sluitnoot->findChildren<QLabel*>());
+                if (noten.size() < 3 || !noten.first())
+                    return false;
+                for (QLabel* noot : std::as_const(noten)) {
+                    const QRect plek(noot->mapTo(schuif->viewport(), QPoint(0, 0)), noot->size());
+                    if (!noot->text().isEmpty() && (noot->height() < noot->heightForWidth(noot->width()) ||
+                                                    !schuif->viewport()->rect().contains(plek)))
+                        return false;
+                }
+                return true;
+            };
+            if (naam == u"groot"_s) {
+                QVERIFY(mail->height() < mail->maximumHeight());
+                QTRY_VERIFY(heel());
             }
+            schuif->verticalScrollBar()->setValue(schuif->verticalScrollBar()->maximum());
+            QTRY_VERIFY(heel());
             afdrukMetBlad(*venster(), *mail, u"mail-lessen-mailen-"_s + naam);
 
             auto* knop = kaart()->findChild<QAbstractButton*>(u"volledigeMail"_s);
