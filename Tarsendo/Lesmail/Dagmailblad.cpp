@@ -158,8 +158,12 @@ void Dagmailblad::showEvent(QShowEvent* gebeurtenis) {
     const int breed = m_schuif->viewport()->width();
     const int inhoudhoogte =
         inhoud->hasHeightForWidth() ? inhoud->heightForWidth(breed) : inhoud->sizeHint().height();
+    int dak = maximumHeight();
+    // Placed over its window already: it grows no further than that window's foot.
+    if (QWidget* venster = parentWidget() ? parentWidget()->window() : nullptr)
+        dak = std::min(dak, venster->geometry().bottom() + 1 - geometry().top());
     const int nodig = height() - m_schuif->viewport()->height() + inhoudhoogte;
-    resize(width(), std::clamp(nodig, minimumHeight(), maximumHeight()));
+    resize(width(), std::clamp(nodig, minimumHeight(), std::max(dak, minimumHeight())));
 }
 
 void Dagmailblad::hideEvent(QHideEvent* gebeurtenis) {

@@ -940,6 +940,11 @@ private slots:
             QVERIFY(!toont(mail, u"https://"_s));
             QVERIFY(!toont(mail, u"Deze links"_s));
             afdrukMetBlad(*venster(), *mail, u"mail-lesmail-"_s + naam);
+            if (auto* schuif = mail->findChild<QScrollArea*>()) {
+                schuif->ensureWidgetVisible(zichtbaar<QLabel>(u"linkuitleg"_s));
+                QTest::qWait(20);
+                afdrukMetBlad(*venster(), *mail, u"mail-lesmail-stukken-"_s + naam);
+            }
             QTest::keyClick(mail, Qt::Key_Escape);
             QTRY_VERIFY(!mail);
         }
