@@ -14,8 +14,11 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMap>
+#include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
 
 #include <algorithm>
@@ -131,7 +134,9 @@ Documentdatabank::Documentdatabank(QString map, Aanmeldclient* aanmelding,
     : QObject(ouder)
     , m_map(std::move(map))
     , m_aanmelding(aanmelding)
-    , m_backend(backend ? std::move(backend) : std::make_unique<Ingebouwdebackend>()) {
+    , m_backend(backend ? std::move(backend) : std::make_unique<Ingebouwdebackend>())
+    , m_indexpoel(new QThreadPool(this)) {
+    m_indexpoel->setMaxThreadCount(1);
     m_backend->verbind(this);
     if (m_aanmelding) {
         connect(m_aanmelding, &Aanmeldclient::gebruikerGewijzigd, this, [this] {
@@ -386,7 +391,42 @@ QCoro::Task<Documentmomentopname> Documentdatabank::leesDocument(QString pad, Br
                               {bron == Bron::cache, isOpenstaand(collectie, id)});
 }
 
+// A field is indexed at the first query that filters on it, reading every document of the collection:
+// for the lessons of some school years a second and more, which the query waits out on a thread of its
+// own rather than on the window's.
+QCoro::Task<> Documentdatabank::indexeerVooraf(QString collectie, QList<Zoekfilter> filters) {
+    Documentopslag* o = &opslag();
+    if (meeleesEigenaar(collectie, filters) || !o->mistIndex(collectie, filters)) {
+        co_return;
+    }
+    const QString uid = m_uid;
+    QPointer<Documentdatabank> zelf(this);
+    QFuture<QStringList> bouw =
+        QtConcurrent::run(m_indexpoel, [accountbestand = accountbestand(m_map, m_uid),
+                                        gedeeldbestand = gedeeldbestand(m_map), collectie, filters] {
+            try {
+                return Documentopslag::indexeerApart(accountbestand, gedeeldbestand, collectie, filters);
+            } catch (const Wolkfout& fout) {
+                // The query then indexes on its own connection and says what failed.
+                qWarning().noquote() << u"[Wolk] index niet apart gebouwd: "_s +
+                                            Documentpad::zonderGedeeldeSleutels(fout.melding());
+                return QStringList();
+            }
+        });
+    m_indexbouw = QFuture<void>(bouw);
+    const QStringList beschadigd = co_await bouw;
+    if (!zelf) {
+        throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
+    }
+    if (isHuidig(o, uid)) {
+        for (const QString& pad : beschadigd) {
+            o->meldOnleesbaar(collectie, pad.mid(collectie.size() + 1));
+        }
+    }
+}
+
 QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekfilter> filters, Bron bron) {
+    co_await indexeerVooraf(collectie, filters);
     if (m_backend->isExtern() && bron != Bron::cache) {
         Documentopslag* voor = &opslag();
         const QString uid = m_uid;
@@ -451,6 +491,7 @@ QCoro::Task<qint64> Documentdatabank::tel(QString collectie, QList<Zoekfilter> f
             co_return uit;
         }
     }
+    co_await indexeerVooraf(collectie, filters);
     Documentopslag& o = opslag();
     m_backend->controleerBron(collectie, Bron::server);
     m_backend->controleerZoeken(m_uid, collectie, filters);
@@ -721,6 +762,10 @@ QCoro::Task<> Documentdatabank::wisPersistentie(QString uid) {
         throw Wolkfout::databank(
             Wolkfout::voorwaardeNietVervuld,
             u"De lokale gegevens kunnen pas gewist worden als de databank afgesloten is."_s);
+    }
+    // Not from under an index being built in it.
+    if (m_indexbouw.isRunning()) {
+        co_await m_indexbouw;
     }
     if (!m_backend->isEnigeKopie() && Documentpad::geldigSegment(uid)) {
         const QString bestand = accountbestand(m_map, uid);

@@ -7,6 +7,7 @@
 #include "Wolk/Voltooiing.h"
 #include "Wolk/Wolkbackend.h"
 
+#include <QFuture>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -21,6 +22,7 @@
 class Aanmeldclient;
 class Documentopslag;
 class QFileSystemWatcher;
+class QThreadPool;
 
 // The document database client. It works for the account signed in with `aanmelding`: one SQLite
 // file per account under the data folder, and one file beside them for the shared top-level
@@ -96,6 +98,7 @@ private:
     void volgGebruiker();
     QCoro::Task<Documentmomentopname> leesDocument(QString pad, Bron bron);
     QCoro::Task<Zoekresultaat> zoek(QString collectie, QList<Zoekfilter> filters, Bron bron);
+    QCoro::Task<> indexeerVooraf(QString collectie, QList<Zoekfilter> filters);
     QCoro::Task<qint64> tel(QString collectie, QList<Zoekfilter> filters);
     void schrijf(Mutatiebatch batch, Voltooiing voltooiing);
     qint64 luisterNaarZoekvraag(const QString& collectie, const QList<Zoekfilter>& filters,
@@ -152,6 +155,10 @@ private:
     int m_vastgehouden = 0;
     bool m_aanHetAfleveren = false;
     QFileSystemWatcher* m_bestandswachter = nullptr;
+    // Builds the field index of a query on a thread of its own, one build at a time: two would wait for
+    // each other's write lock.
+    QThreadPool* m_indexpoel = nullptr;
+    QFuture<void> m_indexbouw;
     bool m_vanEldersGepland = false;
     // The shared file's version as other connections left it when the listeners last read it.
     qint64 m_gedeeldeVersie = -1;

@@ -62,7 +62,8 @@ bool Documentopslag::isGedeeld(const QString& collectie) {
     return eerste == u"delingen"_s || eerste == u"deellinks"_s || eerste == u"lesmomentvragen"_s;
 }
 
-Documentopslag::Documentopslag(const QString& accountbestand, const QString& gedeeldbestand) {
+Documentopslag::Documentopslag(const QString& accountbestand, const QString& gedeeldbestand, bool apart)
+    : m_apart(apart) {
     QDir().mkpath(QFileInfo(accountbestand).absolutePath());
     QDir().mkpath(QFileInfo(gedeeldbestand).absolutePath());
     // The teacher's data and the unlock code's digest: readable by the owner only. SQLite gives its
@@ -108,12 +109,14 @@ Documentopslag::Documentopslag(const QString& accountbestand, const QString& ged
         sqlite3_close(m_db);
         throw;
     }
-    const QMutexLocker slot(&geopendSlot);
-    geopend().append(this);
+    if (!m_apart) {
+        const QMutexLocker slot(&geopendSlot);
+        geopend().append(this);
+    }
 }
 
 Documentopslag::~Documentopslag() {
-    {
+    if (!m_apart) {
         const QMutexLocker slot(&geopendSlot);
         geopend().removeOne(this);
     }
@@ -364,6 +367,20 @@ QList<Documentopslag::Document> Documentopslag::zoekIn(const QString& collectie,
     return uit;
 }
 
+bool Documentopslag::mistIndex(const QString& collectie, const QList<Zoekfilter>& filters) {
+    return !ontbrekendeVelden(schemaVan(collectie), collectie, filters).isEmpty();
+}
+
+QStringList Documentopslag::indexeerApart(const QString& accountbestand, const QString& gedeeldbestand,
+                                          const QString& collectie, const QList<Zoekfilter>& filters) {
+    Documentopslag opslag(accountbestand, gedeeldbestand, true);
+    // The new entries stay in memory until the commit: spilled to the file halfway, they would take its
+    // exclusive lock early and keep other connections from reading for the rest of the build.
+    opslag.voerUit(u"PRAGMA cache_spill=OFF"_s);
+    opslag.indexeer(schemaVan(collectie), collectie, filters);
+    return {opslag.m_onleesbaar.cbegin(), opslag.m_onleesbaar.cend()};
+}
+
 qint64 Documentopslag::tel(const QString& collectie, const QList<Zoekfilter>& filters) {
     const QString schema = schemaVan(collectie);
     indexeer(schema, collectie, filters);
@@ -450,6 +467,9 @@ void Documentopslag::meldOnleesbaar(const QString& collectie, const QString& id)
     const QString pad = collectie + u'/' + id;
     if (!m_onleesbaar.contains(pad)) {
         m_onleesbaar.insert(pad);
+        if (m_apart) {
+            return;
+        }
         qWarning().noquote() << u"[Wolk] beschadigd document overgeslagen: "_s +
                                     Documentpad::vermeldbaar(pad);
         if (m_melder) {

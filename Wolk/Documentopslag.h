@@ -31,7 +31,8 @@ public:
     };
 
     // Throws Wolkfout (unavailable) when a file cannot be opened.
-    Documentopslag(const QString& accountbestand, const QString& gedeeldbestand);
+    Documentopslag(const QString& accountbestand, const QString& gedeeldbestand)
+        : Documentopslag(accountbestand, gedeeldbestand, false) {}
     ~Documentopslag();
     Documentopslag(const Documentopslag&) = delete;
     Documentopslag& operator=(const Documentopslag&) = delete;
@@ -51,6 +52,17 @@ public:
     void zetMelder(std::function<void(const QString& pad)> melder) { m_melder = std::move(melder); }
     // Whether `lees` failed on a damaged row.
     static bool isBeschadigd(const Wolkfout& fout);
+    // Reports a damaged document once (console and melder).
+    void meldOnleesbaar(const QString& collectie, const QString& id);
+
+    // Whether a query of `collectie` with `filters` would first index a field: read every document of
+    // the collection, which for a large one takes long.
+    bool mistIndex(const QString& collectie, const QList<Zoekfilter>& filters);
+    // Builds that index on a connection of its own, opened and closed in the calling thread, so that a
+    // query can wait for it without holding the thread that asked (see `Documentdatabank::zoek`).
+    // Gives the paths of the damaged documents it met, for the asking store to report. Throws Wolkfout.
+    static QStringList indexeerApart(const QString& accountbestand, const QString& gedeeldbestand,
+                                     const QString& collectie, const QList<Zoekfilter>& filters);
     // Ordered by document id. A large answer of a read is kept for a listener of the same query, and
     // given once (`voorLuisteraar`): a load reads a school year and then starts
     // following the very same queries. A write here or a commit of another connection voids it;
@@ -85,24 +97,29 @@ public:
     QList<QPair<qint64, QByteArray>> wachtrij();
 
 private:
+    // `apart`: a connection of one thread, for one task; it reports nothing itself and is left out of
+    // `laatCachesLos`, which runs on another thread.
+    Documentopslag(const QString& accountbestand, const QString& gedeeldbestand, bool apart);
     sqlite3_stmt* opdracht(const QString& sql);
     void voerUit(const QString& sql);
     [[noreturn]] void faal(const QString& wat);
     void werkIndexBij(const QString& schema);
     const QSet<QString>& geindexeerd(const QString& schema, const QString& collectie);
+    QStringList ontbrekendeVelden(const QString& schema, const QString& collectie,
+                                  const QList<Zoekfilter>& filters);
     void indexeer(const QString& schema, const QString& collectie, const QList<Zoekfilter>& filters);
     void perVeld(const QString& sql, const QString& collectie, const QStringList& velden);
     void stapIndexregel(sqlite3_stmt* st, const QString& collectie, const QString& veld,
                         const Zoekfilter::Sleutel& sleutel, const QString& id);
     void schrijfIndex(const QString& schema, const QString& collectie, const QString& id, const QCborMap* oud,
                       const QCborMap* nieuw);
-    void meldOnleesbaar(const QString& collectie, const QString& id);
     qint64 dataversie(const QString& schema);
     QList<Document> zoekIn(const QString& collectie, const QList<Zoekfilter>& filters, bool voorLuisteraar,
                            bool gedecodeerd);
     void vergeetAntwoordenVan(const QString& collectie);
 
     sqlite3* m_db = nullptr;
+    bool m_apart = false;
     QHash<QString, sqlite3_stmt*> m_opdrachten;
     int m_diepte = 0;
     QSet<QString> m_onleesbaar;

@@ -80,26 +80,28 @@ void Documentopslag::perVeld(const QString& sql, const QString& collectie, const
     }
 }
 
+QStringList Documentopslag::ontbrekendeVelden(const QString& schema, const QString& collectie,
+                                              const QList<Zoekfilter>& filters) {
+    const QSet<QString>& velden = geindexeerd(schema, collectie);
+    QStringList uit;
+    for (const Zoekfilter& f : filters) {
+        if (!velden.contains(f.veld) && !uit.contains(f.veld)) {
+            uit.append(f.veld);
+        }
+    }
+    return uit;
+}
+
 void Documentopslag::indexeer(const QString& schema, const QString& collectie,
                               const QList<Zoekfilter>& filters) {
-    const auto ontbrekend = [&] {
-        const QSet<QString>& velden = geindexeerd(schema, collectie);
-        QStringList uit;
-        for (const Zoekfilter& f : filters) {
-            if (!velden.contains(f.veld) && !uit.contains(f.veld)) {
-                uit.append(f.veld);
-            }
-        }
-        return uit;
-    };
-    if (ontbrekend().isEmpty()) {
+    if (ontbrekendeVelden(schema, collectie, filters).isEmpty()) {
         return;
     }
     begin();
     try {
         // Asked again under the write lock.
         m_indexen.remove(collectie);
-        const QStringList velden = ontbrekend();
+        const QStringList velden = ontbrekendeVelden(schema, collectie, filters);
         // Entries left from before (an older program kept every field) would match what no longer holds.
         perVeld(u"DELETE FROM %1.velden WHERE collectie=?1 AND veld=?2"_s.arg(schema), collectie, velden);
         sqlite3_stmt* alle =

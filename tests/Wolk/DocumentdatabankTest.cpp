@@ -12,10 +12,14 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -46,6 +50,9 @@ QStringList ids(const Zoekresultaat& resultaat) {
     }
     return uit;
 }
+
+// Names the data folder to a child process that the test starts on it.
+constexpr const char* indexkind = "PALVARO_INDEXKIND";
 
 QDateTime moment(int dag, int uur = 9) {
     return QDateTime(QDate(2026, 3, dag), QTime(uur, 15, 30, 250), Qt::UTC);
@@ -994,6 +1001,89 @@ private slots:
         bool klaar = false;
         m_db->wachtOpOpenstaandeWijzigingen([&](const std::optional<Wolkfout>& f) { klaar = !f; });
         QTRY_VERIFY(klaar);
+    }
+
+    // The first query on a field no index holds yet reads every document of the collection for it; the
+    // asking thread (the window's) waits for that in its event loop, not in SQLite. Shown with the
+    // write lock the index needs held by another connection until a timer of this thread lets go of
+    // it: a build on this thread would wait out SQLite's five seconds and fail. Also when the index of
+    // an older layout, with an entry that no longer holds, was dropped at the opening. The index is
+    // kept: a second process answers while the lock is held again, which a rebuild would wait for.
+    void eersteZoekvraagWachtBuitenDeDraad_data() {
+        QTest::addColumn<bool>("ouderIndex");
+        QTest::newRow("nieuwe opslag") << false;
+        QTest::newRow("index van een oudere vorm") << true;
+    }
+
+    void eersteZoekvraagWachtBuitenDeDraad() {
+        QFETCH(bool, ouderIndex);
+        const QString lessenpad = u"lessen"_s;
+        const QStringList verwacht{u"L003"_s, u"L007"_s, u"L053"_s, u"L057"_s, u"L103"_s, u"L107"_s};
+        const auto vraagVan = [&](Documentdatabank& db, const QString& uid) {
+            return db.collectie(u"leerkrachten/"_s + uid + u'/' + lessenpad)
+                .waarIn(u"inschrijvingId"_s, {u"i3"_s, u"i7"_s});
+        };
+        if (const QString kindmap = qEnvironmentVariable(indexkind); !kindmap.isEmpty()) {
+            Aanmeldclient aanmelding(kindmap, 1000);
+            Documentdatabank db(kindmap, &aanmelding);
+            QCOMPARE(ids(wacht(vraagVan(db, aanmelding.huidigeUid()).haalOp())), verwacht);
+            return;
+        }
+        auto batch = m_db->batch();
+        for (int i = 0; i < 150; ++i) {
+            batch.zet(m_db->document(eigen(u"lessen/L%1"_s.arg(i, 3, 10, QChar(u'0')))),
+                      {{u"inschrijvingId"_s, u"i%1"_s.arg(i % 50)}});
+        }
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { batch.verstuur(std::move(v)); }));
+        const QString bestand = Documentdatabank::accountbestand(m_map->path(), m_uid);
+        if (ouderIndex) {
+            m_db.reset();
+            const QString soort = QString::number(Zoekfilter::sleutel(QCborValue(u"i3"_s)).soort);
+            for (const QString& sql :
+                 {u"DROP TABLE indexen"_s, u"PRAGMA user_version=0"_s,
+                  u"INSERT INTO velden VALUES('%1','inschrijvingId',%2,'i3','L000')"_s.arg(eigen(lessenpad),
+                                                                                           soort),
+                  u"INSERT INTO velden VALUES('%1','inschrijvingId',%2,'i7','L001')"_s.arg(eigen(lessenpad),
+                                                                                           soort)}) {
+                opBestand(sql);
+            }
+            openDatabank();
+        }
+        // Open, the older index dropped.
+        QVERIFY(wacht(m_db->document(eigen(u"lessen/L000"_s)).haalOp()).bestaat());
+
+        sqlite3* ander = nullptr;
+        QCOMPARE(sqlite3_open(bestand.toUtf8().constData(), &ander), SQLITE_OK);
+        const auto sluit = qScopeGuard([&] { sqlite3_close(ander); });
+        QCOMPARE(sqlite3_exec(ander, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        bool losgelaten = false;
+        const QObject tijdgever;
+        QTimer::singleShot(300, &tijdgever, [&] {
+            losgelaten = sqlite3_exec(ander, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        });
+        QCOMPARE(ids(wacht(vraagVan(*m_db, m_uid).haalOp())), verwacht);
+        QVERIFY(losgelaten);
+        QCOMPARE(wacht(vraagVan(*m_db, m_uid).tel()), qint64(verwacht.size()));
+        m_db.reset();
+
+        QCOMPARE(sqlite3_exec(ander, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        QProcess kind;
+        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+        omgeving.insert(QString::fromLatin1(indexkind), m_map->path());
+        kind.setProcessEnvironment(omgeving);
+        kind.setProcessChannelMode(QProcess::ForwardedChannels);
+        QStringList argumenten;
+        // A program of several tests runs each under its class's name, given as its first argument.
+        if (QCoreApplication::applicationName() !=
+            QFileInfo(QCoreApplication::applicationFilePath()).fileName()) {
+            argumenten.append(QCoreApplication::applicationName());
+        }
+        argumenten << u"eersteZoekvraagWachtBuitenDeDraad:"_s + QString::fromUtf8(QTest::currentDataTag());
+        kind.start(QCoreApplication::applicationFilePath(), argumenten);
+        QVERIFY(kind.waitForFinished(60000));
+        QCOMPARE(kind.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(kind.exitCode(), 0);
+        sqlite3_exec(ander, "ROLLBACK", nullptr, nullptr, nullptr);
     }
 
     // A cache of a remote server goes once everything is sent; a write the server never acknowledged
