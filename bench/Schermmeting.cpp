@@ -4,16 +4,16 @@
 // own with the account signed in, offscreen, its window at 1280 × 820. Without arguments the program
 // runs itself once per data set, each alone in a process and a home of its own: the teacher of
 // bench/Zwaredocent (150 pupils, 10 school years) and a school (500 pupils, 10 school years, 40 weekly
-// hours over five days, 2,000 works, 80 enrolments for next year). The rows: a pupil's record from the
-// pupil list, the school year in view back and forth on the school-year settings, the week timetable
-// from "Vandaag", the pupils table's search per key beside a plain QTableView over a
-// QStandardItemModel of the same rows filtered by a QSortFilterProxyModel, the day list's next day,
-// the day list's next school day, the sheet "Lessen mailen" of the busiest day, the school year
-// switched with "Vandaag" on a school day, and a pupil's lesson sheet opened from the day list, with its
+// hours over five days, 2,000 works, 80 enrolments for next year). The rows: the first pupil's record
+// on a new store, a pupil's record from the pupil list, the school year in view back and forth on the
+// school-year settings, the week timetable from "Vandaag", the pupils table's search per key beside a
+// plain QTableView over a QStandardItemModel of the same rows filtered by a QSortFilterProxyModel, the day
+// list's next day, the day list's next school day, the sheet "Lessen mailen" of the busiest day, the school
+// year switched with "Vandaag" on a school day, and a pupil's lesson sheet opened from the day list, with its
 // library column hidden (as it starts) and shown.
-// `schermmeting zwaar|school [leerlingfiche|schooljaar|weekrooster|zoeken|daglijst|schooldagen|dagmail|
-// jaarwissel|lesblad|lesbladbibliotheek][,…]` times one data set in this process, or some rows of it in
-// their order (to profile one, or one after what the others leave open).
+// `schermmeting zwaar|school [eerstefiche|leerlingfiche|schooljaar|weekrooster|zoeken|daglijst|
+// schooldagen|dagmail|jaarwissel|lesblad|lesbladbibliotheek][,…]` times one data set in this process, or some
+// rows of it in their order (to profile one, or one after what the others leave open).
 #include "Gebeurtenisteller.h"
 #include "Meting.h"
 #include "Thuismap.h"
@@ -49,6 +49,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -60,7 +61,10 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimeZone>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -74,18 +78,38 @@ const QSize venstermaat(1280, 820);
 // What is typed in the pupils table's search, one key at a time.
 const QString zoekwoord = u"Mertens"_s;
 
-// Counts every event this thread delivers, and times the first paint of the widget a row waits for.
+// Counts every event this thread delivers, times the first paint of the widget a row waits for, and
+// keeps the longest stretch between two events while it watches (`begin`): how long the window
+// answered nothing.
 class Gebeurtenissen : public Gebeurtenisteller {
 public:
     std::function<bool(QObject*)> getekend;
     const QElapsedTimer* klok = nullptr;
     std::optional<double> eersteTekening;
+    bool kijkt = false;
+    double langste = 0;
+
+    void begin() {
+        m_stilteklok.start();
+        m_vorige = 0;
+        langste = 0;
+        kijkt = true;
+    }
 
     bool eventFilter(QObject* ontvanger, QEvent* gebeurtenis) override {
         if (gebeurtenis->type() == QEvent::Paint && getekend && !eersteTekening && getekend(ontvanger))
             eersteTekening = ms(*klok);
+        if (kijkt) {
+            const qint64 nu = m_stilteklok.nsecsElapsed();
+            langste = std::max(langste, double(nu - m_vorige) / 1e6);
+            m_vorige = nu;
+        }
         return Gebeurtenisteller::eventFilter(ontvanger, gebeurtenis);
     }
+
+private:
+    QElapsedTimer m_stilteklok;
+    qint64 m_vorige = 0;
 };
 
 Gebeurtenissen* gebeurtenissen = nullptr;
@@ -129,67 +153,133 @@ Gegevens gegevens(const QString& soort) {
 }
 
 // The record of a pupil whose history is not in the store yet, opened by a click on its row in the
-// pupil list; its first paint and the moment it is complete.
+// pupil list, until it is complete; its first paint (or the whole, unpainted before) and the whole.
+std::pair<double, double> opentFiche() {
+    Administratie& a = *scherm()->administratie();
+    auto* lijst = getoond<Leerlingenlijst>(scherm()->lijst());
+    if (!lijst)
+        throw NietKlaar("de leerlingenlijst");
+    Leerlinglijstrij* rij = nullptr;
+    while (!rij) {
+        for (Leerlinglijstrij* r : lijst->findChildren<Leerlinglijstrij*>())
+            if (r->isVisible() && r->visibleRegion().contains(r->capsule().center().toPoint()) &&
+                !a.geschiedenisGeladen().contains(r->leerlingId()) && !r->gekozen()) {
+                rij = r;
+                break;
+            }
+        if (rij)
+            break;
+        QScrollBar* balk = lijst->rol()->verticalScrollBar();
+        if (balk->value() >= balk->maximum())
+            throw NietKlaar("een leerling zonder geladen geschiedenis in de lijst");
+        balk->setValue(balk->value() + balk->pageStep());
+        rust(
+            hoofdvenster(), [] { return true; }, "de lijst na het rollen");
+    }
+    const QString id = rij->leerlingId();
+    const auto fiche = [&id]() -> Leerlingfiche* {
+        Leerlingfiche* f = getoond<Leerlingfiche>(scherm()->detail());
+        return f && f->model().leerling().id == id ? f : nullptr;
+    };
+    QElapsedTimer klok;
+    gebeurtenissen->eersteTekening.reset();
+    gebeurtenissen->klok = &klok;
+    gebeurtenissen->getekend = [&id](QObject* o) {
+        for (; o; o = o->parent())
+            if (auto* f = qobject_cast<Leerlingfiche*>(o))
+                return f->model().leerling().id == id;
+        return false;
+    };
+    klok.start();
+    QTest::mouseClick(rij, Qt::LeftButton, Qt::NoModifier, rij->capsule().center().toPoint());
+    rust(
+        hoofdvenster(),
+        [&] {
+            Leerlingfiche* f = fiche();
+            return f && a.geschiedenisGeladen().contains(id) && !f->model().wachtOpRooster();
+        },
+        "de leerlingfiche");
+    const double totaal = ms(klok);
+    gebeurtenissen->getekend = nullptr;
+    return {gebeurtenissen->eersteTekening.value_or(totaal), totaal};
+}
+
 void leerlingfiche(const Gegevens& g, int keer) {
     naar(Z::alleLeerlingen);
-    Administratie& a = *scherm()->administratie();
     QList<double> eerste;
     QList<double> volledig;
-    QElapsedTimer klok;
     for (int h = 0; h <= keer; ++h) {
-        auto* lijst = getoond<Leerlingenlijst>(scherm()->lijst());
-        if (!lijst)
-            throw NietKlaar("de leerlingenlijst");
-        Leerlinglijstrij* rij = nullptr;
-        while (!rij) {
-            for (Leerlinglijstrij* r : lijst->findChildren<Leerlinglijstrij*>())
-                if (r->isVisible() && r->visibleRegion().contains(r->capsule().center().toPoint()) &&
-                    !a.geschiedenisGeladen().contains(r->leerlingId()) && !r->gekozen()) {
-                    rij = r;
-                    break;
-                }
-            if (rij)
-                break;
-            QScrollBar* balk = lijst->rol()->verticalScrollBar();
-            if (balk->value() >= balk->maximum())
-                throw NietKlaar("een leerling zonder geladen geschiedenis in de lijst");
-            balk->setValue(balk->value() + balk->pageStep());
-            rust(
-                hoofdvenster(), [] { return true; }, "de lijst na het rollen");
-        }
-        const QString id = rij->leerlingId();
-        const auto fiche = [&id]() -> Leerlingfiche* {
-            Leerlingfiche* f = getoond<Leerlingfiche>(scherm()->detail());
-            return f && f->model().leerling().id == id ? f : nullptr;
-        };
-        gebeurtenissen->eersteTekening.reset();
-        gebeurtenissen->klok = &klok;
-        gebeurtenissen->getekend = [&id](QObject* o) {
-            for (; o; o = o->parent())
-                if (auto* f = qobject_cast<Leerlingfiche*>(o))
-                    return f->model().leerling().id == id;
-            return false;
-        };
-        klok.start();
-        QTest::mouseClick(rij, Qt::LeftButton, Qt::NoModifier, rij->capsule().center().toPoint());
-        rust(
-            hoofdvenster(),
-            [&] {
-                Leerlingfiche* f = fiche();
-                return f && a.geschiedenisGeladen().contains(id) && !f->model().wachtOpRooster();
-            },
-            "de leerlingfiche");
-        const double totaal = ms(klok);
-        gebeurtenissen->getekend = nullptr;
+        const auto [getekend, totaal] = opentFiche();
         if (h == 0)
             continue; // warms the caches
-        eerste.append(gebeurtenissen->eersteTekening.value_or(totaal));
+        eerste.append(getekend);
         volledig.append(totaal);
     }
     const QString doel = u"< 50 ms eerste tekening, < 200 ms volledig (500 leerlingen)"_s;
     meldRij(u"leerlingfiche openen (klik in de lijst), eerste tekening; %1"_s.arg(g.naam), eerste, {}, doel);
     meldRij(u"leerlingfiche openen tot geschiedenis en rooster erin, getekend; %1"_s.arg(g.naam), volledig,
             {}, doel);
+}
+
+// The index of the fields the load filtered on, in the account's file: `terug` drops every field
+// indexed since (by the history queries of a record), as a store just written or imported has it.
+class Indexstand {
+public:
+    Indexstand() {
+        const QDir accounts(qEnvironmentVariable("XDG_DATA_HOME") + u"/Palvaro/databank/accounts"_s);
+        const QStringList bestanden = accounts.entryList({u"*.sqlite"_s}, QDir::Files);
+        if (bestanden.size() != 1 ||
+            sqlite3_open_v2(accounts.filePath(bestanden.first()).toUtf8().constData(), &m_db,
+                            SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw NietKlaar("het databankbestand van het account");
+        sqlite3_busy_timeout(m_db, 5000);
+        voerUit("CREATE TEMP TABLE geladen AS SELECT collectie, veld FROM main.indexen");
+    }
+    ~Indexstand() { sqlite3_close(m_db); }
+    Indexstand(const Indexstand&) = delete;
+    Indexstand& operator=(const Indexstand&) = delete;
+
+    void terug() {
+        voerUit(
+            "BEGIN IMMEDIATE;"
+            "DELETE FROM main.velden WHERE (collectie, veld) NOT IN (SELECT collectie, veld FROM geladen);"
+            "DELETE FROM main.indexen WHERE (collectie, veld) NOT IN (SELECT collectie, veld FROM geladen);"
+            "COMMIT");
+    }
+
+private:
+    void voerUit(const char* sql) {
+        if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw NietKlaar(sqlite3_errmsg(m_db));
+    }
+    sqlite3* m_db = nullptr;
+};
+
+// The first record after a new store (written, or imported) is opened: its history queries filter
+// on fields the load did not, whose index is built from every document then (the lessons of ten
+// years). Each round starts from the index the load left; with the longest stretch the window
+// answered nothing meanwhile, a timer of 10 ms keeping its event loop busy.
+void eersteLeerlingfiche(const Gegevens& g, int keer) {
+    naar(Z::alleLeerlingen);
+    Indexstand stand;
+    QList<double> volledig;
+    QList<double> stiltes;
+    QTimer tik;
+    tik.start(10);
+    for (int h = 0; h < keer; ++h) {
+        stand.terug();
+        rust(
+            hoofdvenster(), [] { return true; }, "de lijst");
+        gebeurtenissen->begin();
+        volledig.append(opentFiche().second);
+        stiltes.append(gebeurtenissen->langste);
+        gebeurtenissen->kijkt = false;
+    }
+    meldRij(u"eerste leerlingfiche op een nieuwe opslag tot geschiedenis en rooster erin, getekend; %1"_s.arg(
+                g.naam),
+            volledig, {}, u"< 2000 ms"_s);
+    meldRij(u"eerste leerlingfiche op een nieuwe opslag, langste stilte van het venster; %1"_s.arg(g.naam),
+            stiltes, {}, u"< 100 ms"_s);
 }
 
 // The school year in view, chosen in the picker of the school-year settings with the arrow keys, back
@@ -723,6 +813,7 @@ int meetScherm(int argc, char** argv, const QString& soort, const QString& allee
         }
 
         const std::pair<const char*, std::function<void()>> rijen[] = {
+            {"eerstefiche", [&] { eersteLeerlingfiche(g, herhalingen(5)); }},
             {"leerlingfiche", [&] { leerlingfiche(g, herhalingen(7)); }},
             {"schooljaar", [&] { schooljaar(g, herhalingen(6)); }},
             {"weekrooster", [&] { weekrooster(g, herhalingen(7)); }},
