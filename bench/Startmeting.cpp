@@ -260,6 +260,16 @@ int main(int argc, char** argv) {
     const int keer = herhalingen(5);
     bool goed = true;
 
+    // PALVARO_METING_BEWAAR=school: only prepare a home with the school of `Zwaredocent::school` and keep
+    // it, for starts by hand on its data (scripts/startlus.sh).
+    if (qEnvironmentVariable("PALVARO_METING_BEWAAR") == u"school"_s) {
+        Thuismap school;
+        if (!school.schrijf(Zwaredocent::school(kleineMeting())))
+            return 1;
+        std::printf("school %s\n", qPrintable(school.bewaar()));
+        return 0;
+    }
+
     Xscherm scherm;
     const QString platform =
         scherm.ontbreekt().isEmpty()
