@@ -42,7 +42,8 @@ xvfb=$!
 xev_pid=
 trap 'kill "$xvfb" ${xev_pid:+"$xev_pid"} 2>/dev/null || true' EXIT
 for _ in $(seq 100); do [ -s "$uit/display.txt" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$uit/display.txt")"
+DISPLAY=":$(cat "$uit/display.txt")"
+export DISPLAY
 DISPLAY="$DISPLAY" stdbuf -oL xev -root -event substructure >"$uit/xev.txt" 2>/dev/null &
 xev_pid=$!
 sleep 0.5
@@ -71,7 +72,7 @@ trap 'kill "$xvfb" ${xev_pid:+"$xev_pid"} "${wachters[@]}" 2>/dev/null || true' 
 ulimit -c unlimited
 log="$uit/starts.txt"
 : >"$log"
-n=0 afgebroken=0 voorVenster=0 hangt=0
+n=0 afgebroken=0 voorVenster=0 zonderVenster=0 hangt=0
 while [ "$n" -lt "$starts" ] && [ "$(date +%s)" -lt "$einde" ]; do
   dag="${dagen[$((n % 3))]}"
   naam="${dag%%|*}"
@@ -109,6 +110,7 @@ while [ "$n" -lt "$starts" ] && [ "$(date +%s)" -lt "$einde" ]; do
   n=$((n + 1))
   echo "$n $naam: venster $venster ms, einde $status" >>"$log"
   [ -s "$uit/fouten-$((n - 1)).txt" ] || rm -f "$uit/fouten-$((n - 1)).txt"
+  [ "$venster" = - ] && zonderVenster=$((zonderVenster + 1))
   if [ "$status" -gt 128 ] && [ "$status" -ne 143 ] && [ "$vast" = 0 ]; then
     afgebroken=$((afgebroken + 1))
     [ "$venster" = - ] && voorVenster=$((voorVenster + 1))
@@ -119,5 +121,6 @@ while [ "$n" -lt "$starts" ] && [ "$(date +%s)" -lt "$einde" ]; do
     gdb -batch -ex 'thread apply all bt' "$palvaro" "$uit/core-$n" >"$uit/backtrace-$n.txt" 2>&1 || true
   fi
 done
-echo "$n starts, $afgebroken op een signaal geëindigd, waarvan $voorVenster voor het venster, $hangt na 90 s zonder einde" |
+echo "$n starts, $afgebroken op een signaal geëindigd, waarvan $voorVenster voor het venster;" \
+  "$zonderVenster zonder venster, $hangt na 90 s zonder einde" |
   tee -a "$log"
