@@ -249,6 +249,9 @@ public:
     const std::shared_ptr<Deeldienst>& delen() const { return m_delen; }
     // Why a queued mail waits beyond the network, as the mail service says (`Deeldienst::wachtreden`).
     std::optional<QString> wachtreden() const;
+    // Why no page of a share link is online, as the share service says (`Deeldienst::linkreden`): mails
+    // then name their pieces without a link and offer no portal.
+    std::optional<QString> linkreden() const;
     const Klok& klok() const { return m_klok; }
     // The application's preferences, for views that keep their choices across windows.
     Voorkeuren& voorkeuren() const { return m_voorkeuren; }

@@ -154,6 +154,10 @@ std::optional<QString> Administratie::wachtreden() const {
     return m_delen ? m_delen->wachtreden() : std::nullopt;
 }
 
+std::optional<QString> Administratie::linkreden() const {
+    return m_delen ? m_delen->linkreden() : std::nullopt;
+}
+
 void Administratie::voegVerstuurdToe(const QList<Les::Verstuurd>& records, const Les& les) {
     if (records.isEmpty())
         return;
@@ -213,11 +217,6 @@ Administratie::verstuurGroepslesmail(Les les, Groepsuitkomst::Verzender verzende
 
 namespace {
 
-// No web site serves the portal either when no page of a share link is online.
-bool zonderSite(const std::shared_ptr<Deeldienst>& delen) {
-    return delen && delen->linkreden();
-}
-
 bool heeftPortaal(const std::optional<Leerling>& leerling) {
     return leerling && !leerling->portaaladressen().isEmpty();
 }
@@ -242,7 +241,8 @@ Lesmail Administratie::lesmailVanInschrijving(const Les& les, const Inschrijving
     mail.datum = les.datum;
     mail.opdrachten = metOpdrachten ? les.opdrachten : QString();
     mail.ondertekening = m_gebruiker ? m_gebruiker->naam : QString();
-    if (heeftPortaal(leerling) && !zonderSite(m_delen))
+    // No web site serves the portal either when no page of a share link is online.
+    if (heeftPortaal(leerling) && !linkreden())
         mail.portaal = Productsite::portaallink();
     return mail;
 }
@@ -255,7 +255,7 @@ Lesmail Administratie::groepslesmail(const Les& les, bool metOpdrachten) const {
     mail.opdrachten = metOpdrachten ? les.opdrachten : QString();
     mail.ondertekening = m_gebruiker ? m_gebruiker->naam : QString();
     // The members are found by the id, also when the hour itself is gone.
-    if (lesuurId && !zonderSite(m_delen)) {
+    if (lesuurId && !linkreden()) {
         const QList<Leerlinggegevens::Groepsadres> leden =
             Leerlinggegevens::mailadressenVanGroepsuur(*this, *lesuurId);
         if (std::any_of(leden.cbegin(), leden.cend(),

@@ -302,7 +302,7 @@ Mailvoorbeeld Dagmail::voorbeeld(const Regel& regel) const {
     mail.bericht = bericht != m_bericht.cend() ? *bericht : les.mailbericht;
     mail.links.clear();
     // Without a page online the run makes no link: the piece is named as the mail will name it.
-    const bool zonderLinks = m_administratie->delen() && m_administratie->delen()->linkreden();
+    const bool zonderLinks = m_administratie->linkreden().has_value();
     for (const Lesmailstuk& stuk : stukken(regel))
         if (gekozen.contains(stuk.id) && stuk.deelstuk)
             mail.links.append({stuk.deelstuk->titel, stuk.deelstuk->omschrijving,

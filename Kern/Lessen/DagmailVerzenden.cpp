@@ -100,7 +100,7 @@ QCoro::Task<Dagmail::Regeluitkomst> Dagmail::verstuurRegel(Les les, Regel regel,
     QList<Lesmail::Verwijzing> verwijzingen;
     std::optional<QDateTime> vervaltOp;
     // Without a page online a link would be a record nobody can open: the pieces are only named.
-    const bool zonderLinks = store->delen() && store->delen()->linkreden();
+    const bool zonderLinks = store->linkreden().has_value();
     const QList<Lesmailstuk> stukken = Deelstukken::lesmailstukkenVanLes(*store, les);
     for (const Lesmailstuk& stuk : stukken) {
         if (!gekozen.contains(stuk.id) || !stuk.deelstuk)

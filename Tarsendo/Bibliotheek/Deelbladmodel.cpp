@@ -197,9 +197,7 @@ QString Deelbladmodel::mailregel() const {
 }
 
 std::optional<QString> Deelbladmodel::linkregel() const {
-    if (!m_administratie || !m_administratie->delen())
-        return std::nullopt;
-    return m_administratie->delen()->linkreden();
+    return m_administratie ? m_administratie->linkreden() : std::nullopt;
 }
 
 QString Deelbladmodel::antwoordregel() const {

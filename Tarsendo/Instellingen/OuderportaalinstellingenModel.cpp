@@ -31,9 +31,7 @@ OuderportaalinstellingenModel::OuderportaalinstellingenModel(Administratie& admi
 }
 
 std::optional<QString> OuderportaalinstellingenModel::linkregel() const {
-    if (!m_administratie.delen())
-        return std::nullopt;
-    return m_administratie.delen()->linkreden();
+    return m_administratie.linkreden();
 }
 
 QString OuderportaalinstellingenModel::ondertitel() const {

@@ -52,7 +52,7 @@ DagmailbladModel::Status DagmailbladModel::status(const Dagmail::Regel& regel) c
 QString DagmailbladModel::voetnoottekst() const {
     const Administratie* administratie = m_dag->administratie();
     QString tekst = voetnoot;
-    if (administratie && administratie->delen() && administratie->delen()->linkreden())
+    if (administratie && administratie->linkreden())
         tekst.replace(
             u"Alles behalve de opdrachten gaat als link mee, niet als bijlage; die link vervalt na een "
             u"week."_s,

@@ -162,7 +162,7 @@ void MailbladModel::neemBerichtOver() {
 }
 
 std::optional<QString> MailbladModel::linkregel() const {
-    if (!m_administratie || !m_administratie->delen() || !m_administratie->delen()->linkreden())
+    if (!m_administratie || !m_administratie->linkreden())
         return std::nullopt;
     return zonderLinkuitleg;
 }

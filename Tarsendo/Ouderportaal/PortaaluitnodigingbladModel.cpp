@@ -147,9 +147,7 @@ QString PortaaluitnodigingbladModel::voetnoot() const {
 }
 
 std::optional<QString> PortaaluitnodigingbladModel::linkregel() const {
-    if (!m_administratie || !m_administratie->delen())
-        return std::nullopt;
-    return m_administratie->delen()->linkreden();
+    return m_administratie ? m_administratie->linkreden() : std::nullopt;
 }
 
 Portaaluitnodiging PortaaluitnodigingbladModel::uitnodiging() const {
