@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Csvtekst.h"
+#include "Kern/Basis/Lijsten.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Leerlingen/Leerlingimport.h"
 #include "Tarsendo/Importeren/Importbestand.h"
@@ -23,6 +24,15 @@ ImportschermModel::ImportschermModel(Administratie& administratie, Bestandslezer
             return;
         startLaden();
         herbereken();
+        meld();
+    });
+    // Enrolments that reach the store while the sheet is open (a sync from another computer, another
+    // window) count as well: an update read without them would enrol the pupil a second time. The
+    // preview changes once they are in; the run and the done step keep what they were built on.
+    connect(&m_administratie, &Administratie::inschrijvingenGewijzigd, this, [this] {
+        if (m_bezig || m_stap == Stap::gedaan)
+            return;
+        startLaden();
         meld();
     });
     startLaden();
@@ -250,8 +260,15 @@ QCoro::Task<> ImportschermModel::laadJaar(Schooljaar jaar, quint64 generatie) {
         zelf->meld();
         co_return;
     }
+    // What the store holds of that year wins: its own writes may not have reached the repository yet.
+    QList<Inschrijving> bekend = *gelezen;
+    QList<Inschrijving> eigen;
+    for (const Inschrijving& i : administratie->inschrijvingen())
+        if (i.schooljaar == jaar)
+            eigen.append(i);
+    Lijsten::zetAllesOpId(bekend, eigen);
     zelf->m_inschrijvingenVanJaar =
-        Leerlinggegevens::eenInschrijvingPerLeerlingEnJaar(*administratie, *gelezen);
+        Leerlinggegevens::eenInschrijvingPerLeerlingEnJaar(*administratie, std::move(bekend));
     zelf->m_geladen = true;
     zelf->herbereken();
     zelf->meld();

@@ -21,7 +21,8 @@ class Administratie;
 
 // The sheet "Leerlingen importeren": a pupil file read, its columns assigned, the outcome previewed and
 // taken into the store. The outcome is recomputed in full on each change of its inputs; the file is read
-// once. Only the run writes, and only the load of the year now chosen may set that year's enrolments.
+// once, the year's enrolments again whenever the store's change until the run. Only the run writes, and
+// only the load of the year now chosen may set that year's enrolments.
 class ImportschermModel : public QObject {
     Q_OBJECT
 

@@ -409,6 +409,58 @@ private slots:
         QCOMPARE(inschrijvingenVan(s.a, u"P1"_s, Schooljaar{2026}), QStringList{u"E9"_s});
     }
 
+    // An enrolment of the sheet's year reaches the store while the sheet is open (a sync from another
+    // computer, another window enrolling her): the preview builds on it, and the run writes no second
+    // one for the pupil.
+    void volgtDeInschrijvingenVanDeStore_data() {
+        QTest::addColumn<qint64>("jaar");
+        QTest::addColumn<bool>("ingelezen"); // whether the file is read before the enrolment arrives
+        QTest::newRow("jaar in beeld, in het voorbeeld") << qint64(2025) << true;
+        QTest::newRow("jaar in beeld, voor het bestand") << qint64(2025) << false;
+        QTest::newRow("volgend jaar, in het voorbeeld") << qint64(2026) << true;
+    }
+    void volgtDeInschrijvingenVanDeStore() {
+        QFETCH(qint64, jaar);
+        QFETCH(bool, ingelezen);
+        Importopstelling s;
+        s.a.zetLeerlingen(s.a.leerlingen() + QList{leerling(u"P2"_s, u"A"_s, u"Jan"_s, u"Peeters"_s)});
+        s.bestanden.insert(u"/x/a.csv"_s, kop + ";Id\nAV;Peeters;Jan;Piano;3.2;Jongeren;P2\n");
+        auto m = s.model();
+        if (jaar != 2025) {
+            m->kiesSchooljaar(Schooljaar{jaar});
+            verwerkGebeurtenissen();
+        }
+        QVERIFY(m->inschrijvingenGeladen());
+        const auto leesIn = [&] {
+            QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+            m->naarVoorbeeld();
+        };
+        if (ingelezen) {
+            leesIn();
+            QVERIFY(m->resultaat().bijwerkingen.first().inschrijving);
+        }
+
+        Inschrijving e2 = inschrijving(u"E2"_s, u"P2"_s, jaar);
+        e2.doelgroep = u"jongere"_s;
+        e2.leerjaar = Leerjaar{3, 2};
+        if (jaar == 2025)
+            s.a.zetInschrijvingen(s.a.inschrijvingen() + QList{e2});
+        else
+            s.a.bewaarInschrijving(e2);
+        verwerkGebeurtenissen();
+        if (!ingelezen)
+            leesIn();
+        QVERIFY(m->inschrijvingenGeladen());
+        QVERIFY(ids(m->inschrijvingenVanJaar()).contains(u"E2"_s));
+        QCOMPARE(m->resultaat().bijwerkingen.size(), 1);
+        const std::optional<Inschrijving>& bij = m->resultaat().bijwerkingen.first().inschrijving;
+        QVERIFY(!bij || bij->id == u"E2"_s);
+        QVERIFY(m->kanImporteren());
+        wacht(m->importeer());
+        QCOMPARE(m->stap(), Stap::gedaan);
+        QCOMPARE(inschrijvingenVan(s.a, u"P2"_s, Schooljaar{jaar}), QStringList{u"E2"_s});
+    }
+
     void sjabloon() {
         Importopstelling s;
         auto m = s.model();
