@@ -335,8 +335,14 @@ void Activiteitenblad::werkBij() {
     m_agenda->setVisible(m.toontAgenda());
     m_agenda->zetKeuzes(m.agendakeuzes());
     m_agenda->zetSelectie(v.agendaId.value_or(QString()));
-    zetTekst(m_watregel, m.watregel().value_or(QString()));
-    m_watregel->setVisible(m.watregel().has_value());
+    // Away for a typed title, the line keeps its room with the text it would have.
+    const std::optional<QString> watregel = m.watregel();
+    const std::optional<QString> ruimte = m.watregelruimte();
+    zetTekst(m_watregel, watregel.value_or(ruimte.value_or(QString())));
+    QSizePolicy beleid = m_watregel->sizePolicy();
+    beleid.setRetainSizeWhenHidden(ruimte.has_value());
+    m_watregel->setSizePolicy(beleid);
+    m_watregel->setVisible(watregel.has_value());
 
     // Wanneer
     m_datumVolgtRij->setVisible(m.toontDatumVolgt());

@@ -265,13 +265,19 @@ std::optional<QString> ActiviteitenbladModel::watregel() const {
     if (Activiteit::heeftAltijdProgramma(m_v.soort)) {
         if (!kaal(m_v.titel).isEmpty())
             return std::nullopt;
-        return u"Leeg laten mag: dan heet deze gewoon “"_s + Activiteit::naam(m_v.soort) + u"”."_s;
+        return watregelruimte();
     }
     if (m_v.soort != Activiteit::Soort::andere)
         return std::nullopt;
     return m_v.metProgramma
                ? u"Dan staat deze ook bij Toonmomenten, waar je de programma’s invult."_s
                : u"Vink aan voor een klasconcert of voorspeelavond: dan staat deze ook bij Toonmomenten."_s;
+}
+
+std::optional<QString> ActiviteitenbladModel::watregelruimte() const {
+    if (Activiteit::heeftAltijdProgramma(m_v.soort))
+        return u"Leeg laten mag: dan heet deze gewoon “"_s + Activiteit::naam(m_v.soort) + u"”."_s;
+    return watregel();
 }
 
 QString ActiviteitenbladModel::eindlabel() const {

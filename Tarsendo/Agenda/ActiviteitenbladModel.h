@@ -118,6 +118,10 @@ public:
 
     QString titelprompt() const;
     std::optional<QString> watregel() const;
+    // The line whose room the line under the title keeps while it is away: a kind whose line says
+    // that the title may stay empty keeps it as a title is typed or cleared, so the fields below stay
+    // under the pointer. None for a kind without the line.
+    std::optional<QString> watregelruimte() const;
     QString eindlabel() const;
     // Where an empty end starts: the start itself for a whole day, else an hour after it.
     QDateTime eindeBeginBij() const;

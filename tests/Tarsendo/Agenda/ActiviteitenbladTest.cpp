@@ -45,11 +45,12 @@ struct Vaste {
     QList<Activiteit> bewaard;
     std::unique_ptr<Activiteitenblad> blad;
 
-    explicit Vaste(Activiteit::Soort soort = Activiteit::Soort::andere, bool voorToonmomenten = false) {
+    explicit Vaste(Activiteit::Soort soort = Activiteit::Soort::andere, bool voorToonmomenten = false,
+                   std::optional<Activiteit> bestaande = std::nullopt) {
         o.klok.zet(dagInBrussel(2026, 10, 14));
         a = &o.maak();
         zetVoorbeeld(*a);
-        blad = std::make_unique<Activiteitenblad>(*a, std::nullopt, soort, voorToonmomenten,
+        blad = std::make_unique<Activiteitenblad>(*a, std::move(bestaande), soort, voorToonmomenten,
                                                   [this](const Activiteit& r) { bewaard.append(r); });
         blad->show();
         QVERIFY(QTest::qWaitForWindowExposed(blad.get()));
@@ -144,6 +145,55 @@ private slots:
 
     // The one way in: window-modal in front of its window; "Annuleer" hands nothing over and the sheet
     // goes.
+    // Typing a recital's title takes the line away that says it may stay empty: the fields below stay
+    // where they were, so the next click lands where it was aimed; so too when a title is cleared.
+    void veldenBlijvenStaanBijDeTitel_data() {
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("getypt");
+        QTest::newRow("nieuw, titel getypt") << QString() << u"Kerstconcert"_s;
+        QTest::newRow("bestaand, titel gewist") << u"Lenteconcert"_s << QString();
+    }
+    void veldenBlijvenStaanBijDeTitel() {
+        QFETCH(QString, titel);
+        QFETCH(QString, getypt);
+        std::optional<Activiteit> bestaande;
+        if (!titel.isEmpty()) {
+            bestaande.emplace();
+            bestaande->id = u"T1"_s;
+            bestaande->soort = Activiteit::Soort::toonmoment;
+            bestaande->titel = titel;
+            bestaande->datum = dagInBrussel(2026, 12, 18, 19);
+        }
+        Vaste v(Activiteit::Soort::toonmoment, true, bestaande);
+        Activiteitenblad& b = *v.blad;
+        QVERIFY(b.watregel()->isVisible() == titel.isEmpty());
+        QList<QWidget*> velden;
+        for (const QString& naam : {u"datum"_s, u"plaats"_s, u"inspeellokaal"_s, u"notitie"_s})
+            velden.append(b.findChild<QWidget*>(naam));
+        velden.append(b.kaart(u"Wanneer"_s));
+        const auto plaatsen = [&] {
+            QList<QRect> uit;
+            for (QWidget* veld : std::as_const(velden))
+                uit.append(QRect(veld->mapTo(&b, QPoint()), veld->size()));
+            return uit;
+        };
+        const QList<QRect> eerst = plaatsen();
+
+        b.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&b));
+        b.titelveld()->setFocus();
+        b.titelveld()->selectAll();
+        if (getypt.isEmpty())
+            QTest::keyClick(b.titelveld(), Qt::Key_Backspace);
+        else
+            QTest::keyClicks(b.titelveld(), getypt);
+        verwerkGebeurtenissen();
+        QCOMPARE(b.titelveld()->text(), getypt);
+        QVERIFY(b.watregel()->isVisible() == getypt.isEmpty());
+        QCOMPARE(plaatsen(), eerst);
+        afdruk(b, titel.isEmpty() ? u"toonmoment-titel-getypt"_s : u"toonmoment-titel-gewist"_s);
+    }
+
     void openEnAnnuleer() {
         Opstelling o;
         Administratie& a = o.maak();
