@@ -198,8 +198,11 @@ void TarsendoApp::openHoofdvenster(const std::optional<Vensterstart>& start) {
     auto* venster = new Hoofdvenster(*m_werkplek);
     venster->voegToe(pagina);
     venster->resize(m_werkplek->volgendeMaat());
+    // The window the program opens with opens as it was left; one asked for as a new window remembers
+    // only its size.
+    if (!start)
+        new Vensterplaatser(venster, m_voorkeuren);
     venster->show();
-    // Only a window asked for as a new window remembers its size.
     if (start && !start->tabblad)
         new Vensterplaatser(venster, *start, m_voorkeuren, [venster] { return venster->toontTabbalk(); });
 }

@@ -5,6 +5,7 @@
 #include "../Bijlagen/Bijlagenhulp.h"
 #include "../Hulpkaartkeuze.h"
 #include "../Lesdagopstelling.h"
+#include "../Testscherm.h"
 
 #include "../Afdruk.h"
 
@@ -187,6 +188,10 @@ bool toont(QWidget* waar, const QString& tekst) {
 
 class LesdagTest : public Lesdagopstelling {
     Q_OBJECT
+
+public:
+    // The screen the day is tried on, so the window a restart opens again can lie on it.
+    static void initMain() { zetTestscherm(QRect(0, 0, 1440, 900)); }
 
 private slots:
     void initTestCase() {
@@ -606,7 +611,12 @@ private slots:
         proef->trigger();
         QTRY_VERIFY(blok->activiteitenblad());
         QPointer<Activiteitenblad> blad = blok->activiteitenblad();
+        // Typing the title takes the line away that says it may stay empty; the date stays put.
+        QWidget* datum = blad->findChild<QWidget*>(u"datum"_s);
+        const QPoint plek = datum->mapTo(blad, QPoint());
         typ(blad->titelveld(), u"Technische proef"_s);
+        QTRY_VERIFY(!blad->watregel()->isVisible());
+        QCOMPARE(datum->mapTo(blad, QPoint()), plek);
         QVERIFY(klik(blad->bewaarknop()));
         QTRY_VERIFY(!blad);
         QTRY_VERIFY(blok->programmablad());
@@ -2916,7 +2926,10 @@ private slots:
                                   lesId(inschrijving(u"Lars"_s, u"Piano"_s), dag), lesId(groep, dag)})
             QVERIFY2(std::any_of(lessen.cbegin(), lessen.cend(), [&](const Les& l) { return l.id == id; }),
                      qPrintable(id));
-        const QSize maat = venster()->size();
+        // She leaves the window where she wants it: the next start opens it there, at that size.
+        const QRect kader(60, 40, 1240, 800);
+        venster()->setGeometry(kader);
+        QTRY_COMPARE(venster()->geometry(), kader);
 
         QPointer<Hoofdvenster> oud = venster();
         toets(QKeySequence(Qt::CTRL | Qt::Key_3));
@@ -2946,7 +2959,7 @@ private slots:
         for (const Les& l : std::as_const(lessen))
             QTRY_COMPARE(les(l.id), std::optional<Les>(l));
 
-        QCOMPARE(venster()->size(), maat);
+        QCOMPARE(venster()->geometry(), kader);
         QCOMPARE(scherm()->keuze(), std::optional(Zijbalkkeuze::vandaag));
         QTRY_VERIFY(daglijst());
         QCOMPARE(daglijst()->model().datum().date(), QDate(2026, 10, 14));

@@ -13,6 +13,7 @@
 #include "Tarsendo/Venster/Hoofdpagina.h"
 #include "Tarsendo/Venster/Hoofdvenster.h"
 #include "Tarsendo/Venster/TarsendoApp.h"
+#include "Tarsendo/Venster/Vensterplaatser.h"
 #include "Tarsendo/Venster/Werkplek.h"
 #include "Wachten.h"
 #include "Wolk/Wolkapp.h"
@@ -20,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCborArray>
+#include <QCborMap>
 #include <QMenuBar>
 #include <QPointer>
 #include <QSignalSpy>
@@ -168,15 +170,24 @@ private slots:
         QCOMPARE(hoofd->administratie(), scherm(eerste->huidigePagina())->administratie());
         QCOMPARE(m_app->werkplek().schermen(), 2);
 
-        // Its size is kept once a resize has come to rest; the first window's never is.
+        // Its size is kept once a resize has come to rest; the first window keeps its whole frame
+        // apart, never as the size of a new window, and the second one's moves change nothing.
         QVERIFY(QTest::qWaitForWindowExposed(tweede));
         tweede->resize(1100, 700);
         QTRY_COMPARE(m_voorkeuren.waarde(u"vensterkader.hoofdvenster"_s),
                      QCborValue(QCborArray{1100.0, 700.0}));
         m_voorkeuren.verwijder(u"vensterkader.hoofdvenster"_s);
-        eerste->resize(1000, 640);
-        QTest::qWait(500);
+        m_voorkeuren.verwijder(u"vensterkader.startvenster"_s);
+        tweede->move(40, 30);
+        eerste->setGeometry(30, 20, 1000, 640);
+        QTRY_COMPARE(m_voorkeuren.waarde(Vensterplaatser::kadersleutel()),
+                     QCborValue(QCborMap{{u"x"_s, 30},
+                                         {u"y"_s, 20},
+                                         {u"breedte"_s, 1000},
+                                         {u"hoogte"_s, 640},
+                                         {u"gemaximaliseerd"_s, false}}));
         QVERIFY(!m_voorkeuren.bevat(u"vensterkader.hoofdvenster"_s));
+        eerste->setGeometry(QRect(QPoint(0, 0), Werkplek::beginmaat));
     }
 
     // With two main windows the help window serves the one that asked last: asked from the second
