@@ -1316,6 +1316,13 @@ const QList<Bladrij>& bladrijen() {
              st.agendaverzoek = Agendaverzoek{Agendaverzoek::Soort::nieuw, Activiteit::Soort::andere};
          },
          {}},
+        {"Toonmoment toevoegen",
+         Z::toonmomenten,
+         {},
+         [](Model::Stand& st) {
+             st.agendaverzoek = Agendaverzoek{Agendaverzoek::Soort::nieuw, Activiteit::Soort::toonmoment};
+         },
+         {}},
         {"Delen beheren", Z::bibliotheek, {}, [](Model::Stand& st) { st.delenBeheren = true; }, {}},
         {"Importeren", Z::alleLeerlingen, {}, [](Model::Stand& st) { st.importeren = true; }, {}},
         {"Leerlingen exporteren", Z::alleLeerlingen, {}, [](Model::Stand& st) { st.exporteren = true; }, {}},
