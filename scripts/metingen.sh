@@ -21,7 +21,7 @@ programmas=("$@")
 if [ ${#programmas[@]} -eq 0 ]; then
   programmas=(wolkmeting bewaarplaatsmeting winkelmeting startmeting schermmeting exportmeting plannermeting
     bibliotheekmeting lijstmeting golfmeting leerlingimportmeting agendafeedmeting)
-  if grep -qs '^firebase-tools@' "${PALVARO_WOLKPEERS:-$PWD/build/wolkpeers}/.geinstalleerd"; then
+  if grep -qsxF soort=testpeers "${PALVARO_WOLKPEERS:-$PWD/build/wolkpeers}/.geinstalleerd"; then
     programmas+=(wolknetmeting)
   else
     echo "wolknetmeting wordt overgeslagen: de lokale stand-ins ontbreken (scripts/wolkpeers.sh --testpeers)." >&2

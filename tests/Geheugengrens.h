@@ -29,8 +29,9 @@ inline qint64 adresruimte() {
 // In the child: limits its address space to what it holds now plus `extra` bytes and answers true;
 // the caller then does the hostile work, and its checks decide the child's result. In the test itself:
 // runs the child to its end and answers false, the current test having failed unless the child passed
-// (a child that ends on a refused allocation fails it too).
-inline bool inKind(qint64 extra) {
+// (a child that ends on a refused allocation fails it too, and so does one still running after
+// `tijdMs`: a reader that waits for good).
+inline bool inKind(qint64 extra, int tijdMs = 100'000) {
     if (qEnvironmentVariableIsSet(kindvariabele)) {
         const qint64 nu = adresruimte();
         const rlimit grens{rlim_t(nu + extra), rlim_t(nu + extra)};
@@ -60,7 +61,7 @@ inline bool inKind(qint64 extra) {
     kind.setProcessEnvironment(omgeving);
     kind.setProcessChannelMode(QProcess::ForwardedChannels);
     kind.start(QCoreApplication::applicationFilePath(), argumenten);
-    if (!kind.waitForFinished(100'000)) {
+    if (!kind.waitForFinished(tijdMs)) {
         kind.kill();
         kind.waitForFinished();
         QTest::qFail("Het kindproces met een geheugengrens eindigt niet.", __FILE__, __LINE__);

@@ -1,37 +1,16 @@
 #include "Kern/Administratie/Administratie.h"
 
+#include "Kern/Basis/Apart.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Leerlingen/Leerlingfoto.h"
 
 #include <QPointer>
-#include <QPromise>
-#include <QThreadPool>
 
 #include <QCoro/QCoroFuture>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The maker on a worker thread: decoding a large image must not stop the window.
-QFuture<Leerlingfoto::Uitkomst> maakApart(Administratie::Fotomaker maker, QByteArray data) {
-    auto belofte = std::make_shared<QPromise<Leerlingfoto::Uitkomst>>();
-    QFuture<Leerlingfoto::Uitkomst> uitkomst = belofte->future();
-    belofte->start();
-    QThreadPool::globalInstance()->start([belofte, maker = std::move(maker), data = std::move(data)] {
-        try {
-            belofte->addResult(maker(data));
-        } catch (const std::exception&) {
-            belofte->addResult(Leerlingfoto::Weigering::geenBeeld);
-        }
-        belofte->finish();
-    });
-    return uitkomst;
-}
-
-} // namespace
 
 QCoro::Task<> Administratie::laadLeerlingfoto(Leerling leerling) {
     if (!leerling.foto || leerling.foto->isEmpty() || fotos().contains(*leerling.foto))
@@ -62,7 +41,15 @@ QCoro::Task<std::optional<QString>> Administratie::maakLeerlingfoto(QByteArray d
     QPointer<Administratie> zelf(this);
     Leerlingfoto::Uitkomst uitkomst = Leerlingfoto::Weigering::geenBeeld;
     if (m_fotomaker) {
-        QFuture<Leerlingfoto::Uitkomst> werk = maakApart(m_fotomaker, std::move(data));
+        // On a worker thread: decoding a large image must not stop the window.
+        QFuture<Leerlingfoto::Uitkomst> werk =
+            apart([maker = m_fotomaker, data = std::move(data)]() -> Leerlingfoto::Uitkomst {
+                try {
+                    return maker(data);
+                } catch (const std::exception&) {
+                    return Leerlingfoto::Weigering::geenBeeld;
+                }
+            });
         uitkomst = co_await werk;
     }
     if (!zelf)

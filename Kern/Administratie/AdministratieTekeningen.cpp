@@ -2,6 +2,7 @@
 // keeps no drawing data, only which drawings are on a white sheet and whose twin was looked at.
 #include "Kern/Administratie/Administratie.h"
 
+#include "Kern/Basis/Apart.h"
 #include "Kern/Basis/BestandOntbreekt.h"
 #include "Kern/Basis/Padsegment.h"
 #include "Kern/Basis/Uuid.h"
@@ -11,7 +12,28 @@
 
 #include <QPointer>
 
+#include <QCoro/QCoroFuture>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A drawing's twin through the codec, with the paper; nothing when the codec gives no strokes that
+// read back, so no twin goes up that no one could read. A second or more near the bounds: it runs
+// apart, and only its result comes back to the caller's thread.
+QFuture<std::optional<QByteArray>> tweelingVan(Tekenomzetter::Omzetter omzetter, QByteArray tekening,
+                                               bool witBlad) {
+    return apart([omzetter = std::move(omzetter), tekening = std::move(tekening),
+                  witBlad]() -> std::optional<QByteArray> {
+        const std::optional<QByteArray> uitCodec = omzetter ? omzetter(tekening) : std::nullopt;
+        std::optional<Tekenstreken> streken = uitCodec ? Tekenstreken::lees(*uitCodec) : std::nullopt;
+        if (!streken)
+            return std::nullopt;
+        return Tekenstreken(streken->versie, std::move(streken->streken), witBlad).json();
+    });
+}
+
+} // namespace
 
 QCoro::Task<std::optional<QString>> Administratie::bewaarTekening(QByteArray tekening, QString map,
                                                                   bool witBlad) {
@@ -37,12 +59,9 @@ QCoro::Task<std::optional<QString>> Administratie::bewaarTekening(QByteArray tek
     if (zelf)
         zelf->witteBladen.insert(naam, witBlad);
     // Without its twin the drawing still opens; a later fetch rebuilds the twin.
-    const std::optional<QByteArray> uitCodec = omzetter ? omzetter(tekening) : std::nullopt;
-    std::optional<Tekenstreken> streken = uitCodec ? Tekenstreken::lees(*uitCodec) : std::nullopt;
-    if (!streken)
-        co_return naam;
-    const std::optional<QByteArray> tweeling =
-        Tekenstreken(streken->versie, std::move(streken->streken), witBlad).json();
+    // Each future is held apart from its co_await: GCC 12 destroys a temporary in one twice.
+    QFuture<std::optional<QByteArray>> maken = tweelingVan(omzetter, std::move(tekening), witBlad);
+    const std::optional<QByteArray> tweeling = co_await maken;
     if (!tweeling)
         co_return naam;
     try {
@@ -78,23 +97,32 @@ QCoro::Task<std::optional<QByteArray>> Administratie::haalTekeningOp(QString les
     }
     if (!streken || streken->isEmpty() || !terug)
         co_return std::nullopt;
-    co_return terug(*streken);
+    QFuture<std::optional<QByteArray>> terugzetten =
+        apart([terug, streken = std::move(*streken)] { return terug(streken); });
+    co_return co_await terugzetten;
 }
 
 QCoro::Task<> Administratie::herstelStreken(std::shared_ptr<Bestandsopslag> bestanden, QString lesId,
                                             QString tekeningId, QByteArray tekening) {
     const Tekenomzetter::Omzetter omzetter = Tekenomzetter::naarStreken;
     const QString pad = bestanden->tekeningJsonPad(lesId, tekeningId);
+    QByteArray streken;
     try {
-        const QByteArray streken = co_await bestanden->haalOp(pad);
-        if (!streken.isEmpty() && Tekenstreken::lees(streken))
-            co_return;
+        streken = co_await bestanden->haalOp(pad);
     } catch (const BestandOntbreekt&) {
     } catch (...) {
         // Out of reach is not missing: a rebuilt twin would turn a white sheet into staff paper.
         co_return;
     }
-    const std::optional<QByteArray> nieuw = omzetter ? omzetter(tekening) : std::nullopt;
+    // Reading a twin near its bound takes as long as making one: both apart.
+    if (!streken.isEmpty()) {
+        QFuture<bool> lezen =
+            apart([streken = std::move(streken)] { return Tekenstreken::lees(streken).has_value(); });
+        if (co_await lezen)
+            co_return;
+    }
+    QFuture<std::optional<QByteArray>> maken = tweelingVan(omzetter, std::move(tekening), false);
+    const std::optional<QByteArray> nieuw = co_await maken;
     if (!nieuw)
         co_return;
     try {
@@ -126,8 +154,13 @@ QCoro::Task<bool> Administratie::isWitBlad(QString lesId, QString tekeningId) {
             zelf->witteBladen.insert(tekeningId, false);
         co_return false;
     }
-    const std::optional<Tekenstreken> streken = Tekenstreken::lees(*data);
-    const bool wit = streken && streken->isWitBlad();
+    QFuture<bool> lezen = apart([data = std::move(*data)] {
+        const std::optional<Tekenstreken> streken = Tekenstreken::lees(data);
+        return streken && streken->isWitBlad();
+    });
+    const bool wit = co_await lezen;
+    if (!zelf)
+        co_return false;
     zelf->witteBladen.insert(tekeningId, wit);
     co_return wit;
 }

@@ -4,9 +4,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QtDebug>
 
+#include <cstdio>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -28,10 +30,19 @@ std::optional<QCborMap> leesKaart(const QByteArray& inhoud) {
     return gelezen.toMap();
 }
 
+// At most the bound and one byte more: a device or a file that grows says nothing true in its size.
+std::optional<QByteArray> leesBegrensd(QIODevice& apparaat) {
+    QByteArray inhoud = apparaat.read(grootsteBestand + 1);
+    if (inhoud.size() > grootsteBestand)
+        return std::nullopt;
+    return inhoud;
+}
+
 bool leesCbor(QIODevice& apparaat, QSettings::SettingsMap& waarden) {
-    if (apparaat.size() > grootsteBestand)
+    const std::optional<QByteArray> inhoud = leesBegrensd(apparaat);
+    if (!inhoud)
         return false;
-    const std::optional<QCborMap> kaart = leesKaart(apparaat.readAll());
+    const std::optional<QCborMap> kaart = leesKaart(*inhoud);
     if (!kaart)
         return false;
     for (auto it = kaart->cbegin(); it != kaart->cend(); ++it) {
@@ -59,17 +70,34 @@ QSettings::Format cborFormaat() {
     return formaat;
 }
 
+// Whether the file is read as it is: no file yet, or a regular one (a link to one too) holding a map
+// within the bound. Anything else (a device, a FIFO, a folder, or a link to one) is judged by its
+// type alone: opened, it could block the start or pour out more than any memory holds.
+bool isLeesbaar(const QString& bestand) {
+    const QFileInfo info(bestand);
+    if (!info.exists())
+        return true;
+    if (!info.isFile())
+        return false;
+    // One this user may not open is not known to be damaged: it stays where it is.
+    QFile f(bestand);
+    if (!f.open(QIODevice::ReadOnly))
+        return true;
+    const std::optional<QByteArray> inhoud = leesBegrensd(f);
+    return inhoud && leesKaart(*inhoud);
+}
+
 // A file that is no preferences map would be overwritten by the first change: it goes aside under a
 // name of its own first, so whatever it still holds can be looked at, and the preferences start empty.
-// An oversized one goes aside unread.
+// An oversized one is read no further than the bound; one that is no regular file is not opened.
 const QString& zetBeschadigdOpzij(const QString& bestand) {
-    QFile f(bestand);
-    if (!f.open(QIODevice::ReadOnly) || (f.size() <= grootsteBestand && leesKaart(f.readAll())))
+    if (isLeesbaar(bestand))
         return bestand;
-    f.close();
     const QString opzij =
         bestand + u".beschadigd-"_s + QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss-zzz"_s);
-    if (QFile::rename(bestand, opzij))
+    // The name itself moves (a link as a link), never its contents: QFile::rename would copy what a
+    // rename refuses.
+    if (std::rename(QFile::encodeName(bestand).constData(), QFile::encodeName(opzij).constData()) == 0)
         qWarning().noquote() << "Het voorkeurenbestand" << bestand << "is beschadigd; het staat nu als"
                              << opzij;
     else

@@ -5,8 +5,9 @@
 #include <QSettings>
 
 // Preferences kept on disk through QSettings, in a CBOR file so that every value keeps its type. A file
-// that is not such a map, or larger than any preferences file (16 MiB), is set aside
-// ("….beschadigd-<time>") and the preferences start empty.
+// that is not such a map, larger than any preferences file (16 MiB, never read past it) or no regular
+// file (a device, a FIFO, a folder or a link to one, not opened) is set aside ("….beschadigd-<time>")
+// and the preferences start empty.
 class Instellingenvoorkeuren final : public Voorkeuren {
     Q_OBJECT
 

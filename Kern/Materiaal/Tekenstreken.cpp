@@ -62,7 +62,7 @@ Tekenstreken::Tekenstreken(qint64 versie, QList<Streek> streken, bool witBlad)
     : versie(versie), streken(std::move(streken)), papier(witBlad ? std::optional(wit) : std::nullopt) {}
 
 std::optional<Tekenstreken> Tekenstreken::lees(const QByteArray& json) {
-    if (Tekening::isTeGroot(json))
+    if (Tekening::isTeGroteTweeling(json))
         return std::nullopt;
     QJsonParseError fout;
     const QJsonDocument document = QJsonDocument::fromJson(json, &fout);

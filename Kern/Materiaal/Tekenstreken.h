@@ -41,7 +41,7 @@ struct Tekenstreken {
 
     // Nothing unless `versie` is a whole number, `streken` a list and every stroke and point has all
     // its keys with the right type; unknown keys are skipped, a null `papier` is none. Nothing either
-    // for more than a stroke file may hold (`Tekening::grootsteBestand`, `Tekening::meestePunten`).
+    // for more than a twin may hold (`Tekening::grootsteTweeling`, `Tekening::meestePunten`).
     static std::optional<Tekenstreken> lees(const QByteArray& json);
     // Compact UTF-8 with the keys ascending at every level and `papier` only when set; nothing when a
     // point holds a value that is not a finite number.

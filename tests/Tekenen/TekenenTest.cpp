@@ -1,9 +1,17 @@
 // The drawing codec: ink names, colour texts both ways, the transform and empty strokes through both
 // directions, our drawing file, and the hooks it fills.
 #include "Tekenen/Tekenen.h"
+#include "../Kern/Nepbestandsopslag.h"
+#include "../Kern/Opstelling.h"
+#include "Gebeurtenissen.h"
+#include "Geheugengrens.h"
+#include "Wachten.h"
+
+#include "Kern/Materiaal/Tekening.h"
 #include "Kern/Materiaal/Tekenomzetter.h"
 
 #include <QTest>
+#include <QThreadPool>
 
 using namespace Qt::StringLiterals;
 
@@ -171,6 +179,54 @@ private slots:
         QFETCH(QByteArray, data);
         QCOMPARE(Pentekening::lees(data), std::nullopt);
         QCOMPARE(Tekenen::strekenData(data), std::nullopt);
+    }
+
+    // A drawing near both its bounds has a twin of twice its size (every value named, the positions
+    // through the stroke's transform), over the drawing's own bound: it is stored and reads back, and
+    // a later session finds the white sheet in it and uploads no other.
+    void tweelingAanDeGrens() {
+        if (!Geheugengrens::inKind(qint64(768) << 20))
+            return;
+        constexpr qsizetype punten = 249'000;
+        const QByteArray punt = "[1,2,3,3,0.12345678901234,0.9876543210987,12.3456789012345,0,1]";
+        QByteArray data = R"({"palvaroTekening":1,"streken":[{"inkt":"pen","kleur":[0,0,0,1],)"
+                          R"("transform":[0.3333333333333333,0,0,0,0.3333333333333333,0,0,0,1],"punten":[)";
+        data.reserve(data.size() + punten * (punt.size() + 1) + 8);
+        for (qsizetype i = 0; i < punten; ++i)
+            data += (i > 0 ? "," : "") + punt;
+        data += "]}]}";
+        QVERIFY2(data.size() > (qsizetype(15) << 20) && !Tekening::isTeGroot(data),
+                 qPrintable(QString::number(data.size())));
+
+        struct Haken {
+            Haken() { Tekenen::registreer(); }
+            ~Haken() {
+                Tekenomzetter::naarStreken = nullptr;
+                Tekenomzetter::naarTekening = nullptr;
+            }
+        } haken;
+        const QString les = u"L1_20251013"_s;
+        Opstelling o;
+        const auto opslag = std::make_shared<Nepbestandsopslag>(o.g);
+        o.bestanden = opslag;
+        const std::optional<QString> id = wacht(o.maak().bewaarTekening(data, les, true));
+        QVERIFY(id);
+        const QString tweelingpad = opslag->tekeningJsonPad(les, *id);
+        const QByteArray tweeling = opslag->bestanden.value(tweelingpad);
+        QVERIFY2(tweeling.size() > Tekening::grootsteBestand, qPrintable(QString::number(tweeling.size())));
+        const std::optional<Tekenstreken> gelezen = Tekenstreken::lees(tweeling);
+        QVERIFY(gelezen && gelezen->isWitBlad());
+        QCOMPARE(gelezen->streken.first().punten.size(), punten);
+        QCOMPARE(gelezen->streken.first().punten.first().x, 1.0 / 3);
+
+        Administratie& later = o.maak();
+        o.g->log.clear();
+        QCOMPARE(wacht(later.haalTekeningOp(les, *id)), std::optional(data));
+        QVERIFY(wacht(later.isWitBlad(les, *id)));
+        QThreadPool::globalInstance()->waitForDone();
+        verwerkGebeurtenissen();
+        QVERIFY2(!o.g->log.contains(u"laadOp "_s + tweelingpad), qPrintable(o.g->log.join(u'\n')));
+        QCOMPARE(opslag->bestanden.value(tweelingpad), tweeling);
     }
 
     void registreer() {

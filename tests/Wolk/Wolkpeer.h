@@ -36,7 +36,11 @@ public:
     ~Wolkpeer() { stop(); }
 
     static QString map() { return QStringLiteral(PALVARO_WOLKPEERS); }
-    static bool aanwezig() { return QFile::exists(map() + QStringLiteral("/.geinstalleerd")); }
+    // The build's own install (the API definitions only) writes the same stamp without the stand-ins.
+    static bool aanwezig() {
+        QFile stempel(map() + QStringLiteral("/.geinstalleerd"));
+        return stempel.open(QIODevice::ReadOnly) && stempel.readAll().split('\n').contains("soort=testpeers");
+    }
 
     static quint16 vrijePoort() {
         QTcpServer s;

@@ -1,5 +1,6 @@
 // A drawing's files: the drawing with its stroke twin, the white-sheet question answered from the
 // twin, the fallback to the twin and its one repair, and the deletion of every file of a drawing.
+#include "Gebeurtenissen.h"
 #include "Nepbestandsopslag.h"
 #include "Opstelling.h"
 #include "Wachten.h"
@@ -7,7 +8,11 @@
 #include "Kern/Basis/BestandOntbreekt.h"
 #include "Kern/Materiaal/Tekenomzetter.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -164,17 +169,50 @@ private slots:
             z.opslag->faaltOp.insert(z.twin(u"T"_s));
         else if (tweeling != "-")
             z.opslag->bestanden.insert(z.twin(u"T"_s), tweeling);
-        // Two fetches, one look at the twin.
-        QCOMPARE(wacht(z.a->haalTekeningOp(lesId, u"T"_s)), std::optional<QByteArray>("inkt"));
+        // Two fetches, one look at the twin: the repair goes on in the background, its reading and
+        // rebuilding on a worker thread.
         QCOMPARE(wacht(z.a->haalTekeningOp(lesId, u"T"_s)), std::optional<QByteArray>("inkt"));
         QStringList verwacht{u"haalOp "_s + z.pad(u"T"_s), u"haalOp "_s + z.twin(u"T"_s)};
         if (hersteld)
             verwacht.append(u"laadOp "_s + z.twin(u"T"_s));
+        QTRY_COMPARE(z.log(), verwacht);
+        QThreadPool::globalInstance()->waitForDone();
+        verwerkGebeurtenissen();
+        QCOMPARE(wacht(z.a->haalTekeningOp(lesId, u"T"_s)), std::optional<QByteArray>("inkt"));
         verwacht.append(u"haalOp "_s + z.pad(u"T"_s));
         QCOMPARE(z.log(), verwacht);
         if (hersteld)
             QCOMPARE(z.opslag->bestanden.value(z.twin(u"T"_s)), Opzet::streekJson("inkt"));
         QCOMPARE(z.a->nagekekenStreken, QSet<QString>{u"T"_s});
+    }
+
+    // Rebuilding a twin takes a second or more for a drawing near its bounds: the window goes on
+    // meanwhile, and the twin that comes back is stored.
+    void herstelStaatNietStil() {
+        Opzet z;
+        constexpr int werkduur = 400;
+        Tekenomzetter::naarStreken = [](const QByteArray& data) -> std::optional<QByteArray> {
+            QThread::msleep(werkduur);
+            return Opzet::streekJson(data);
+        };
+        z.opslag->bestanden.insert(z.pad(u"T"_s), "inkt");
+        QElapsedTimer tijd;
+        qint64 vorige = 0, grootsteGat = 0;
+        QTimer tikker;
+        tikker.setInterval(5);
+        connect(&tikker, &QTimer::timeout, &tikker, [&] {
+            grootsteGat = std::max(grootsteGat, tijd.elapsed() - vorige);
+            vorige = tijd.elapsed();
+        });
+        tijd.start();
+        tikker.start();
+        QCOMPARE(wacht(z.a->haalTekeningOp(lesId, u"T"_s)), std::optional<QByteArray>("inkt"));
+        QTRY_VERIFY_WITH_TIMEOUT(z.opslag->bestanden.contains(z.twin(u"T"_s)), 10'000);
+        tikker.stop();
+        grootsteGat = std::max(grootsteGat, tijd.elapsed() - vorige);
+        QVERIFY2(tijd.elapsed() >= werkduur, qPrintable(QString::number(tijd.elapsed())));
+        QVERIFY2(grootsteGat < werkduur / 2, qPrintable(u"%1 ms stil"_s.arg(grootsteGat)));
+        QCOMPARE(z.opslag->bestanden.value(z.twin(u"T"_s)), Opzet::streekJson("inkt"));
     }
 
     void verwijderen_data() {

@@ -6,6 +6,7 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,17 +123,34 @@ private slots:
         QCOMPARE(Instellingenvoorkeuren(bestand()).waarheid(u"hint.weg.start"_s), std::optional(true));
     }
 
-    // A file far larger than any preferences file (here larger than the memory the child may take)
-    // is set aside unread: the program starts, empty, and keeps what is set from then on.
+    void teGrootBestandGaatOngelezenOpzij_data() {
+        QTest::addColumn<QString>("soort");
+        QTest::newRow("groter dan de grens") << u"groot"_s;
+        QTest::newRow("link naar /dev/zero") << u"nullen"_s;
+        QTest::newRow("FIFO") << u"fifo"_s;
+        QTest::newRow("map") << u"map"_s;
+    }
+
+    // A file far larger than any preferences file (here larger than the memory the child may take),
+    // or no regular file at all, is set aside unread: the program starts, empty, at once (a FIFO opened
+    // would wait for a writer) and keeps what is set from then on.
     void teGrootBestandGaatOngelezenOpzij() {
-        if (!Geheugengrens::inKind(64 << 20))
+        QFETCH(QString, soort);
+        if (!Geheugengrens::inKind(64 << 20, 20'000))
             return;
         QTemporaryDir map;
         const QString pad = map.filePath(u"voorkeuren.cbor"_s);
-        QFile f(pad);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.resize(qint64(1) << 30)); // sparse: no disk taken
-        f.close();
+        if (soort == u"groot"_s) {
+            QFile f(pad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(qint64(1) << 30)); // sparse: no disk taken
+        } else if (soort == u"nullen"_s) {
+            QVERIFY(QFile::link(u"/dev/zero"_s, pad));
+        } else if (soort == u"fifo"_s) {
+            QCOMPARE(QProcess::execute(u"mkfifo"_s, {pad}), 0);
+        } else {
+            QVERIFY(QDir().mkdir(pad));
+        }
 
         {
             Instellingenvoorkeuren v(pad);
@@ -140,11 +158,32 @@ private slots:
             v.zet(u"hint.weg.start"_s, true);
             v.bewaarNu();
         }
-        const QStringList opzij =
-            QDir(map.path()).entryList({u"voorkeuren.cbor.beschadigd-*"_s}, QDir::Files);
+        const QStringList opzij = QDir(map.path())
+                                      .entryList({u"voorkeuren.cbor.beschadigd-*"_s},
+                                                 QDir::AllEntries | QDir::System | QDir::Hidden);
         QCOMPARE(opzij.size(), 1);
-        QCOMPARE(QFileInfo(map.filePath(opzij.first())).size(), qint64(1) << 30);
+        const QFileInfo opzijInfo(map.filePath(opzij.first()));
+        if (soort == u"groot"_s)
+            QCOMPARE(opzijInfo.size(), qint64(1) << 30);
+        else if (soort == u"nullen"_s)
+            QCOMPARE(opzijInfo.symLinkTarget(), u"/dev/zero"_s); // the link moved, not what it names
+        else if (soort == u"map"_s)
+            QVERIFY(opzijInfo.isDir());
+        QVERIFY(QFileInfo(pad).isFile());
         QCOMPARE(Instellingenvoorkeuren(pad).waarheid(u"hint.weg.start"_s), std::optional(true));
+    }
+
+    // A link to a regular preferences file is read through, and kept a link.
+    void linkNaarVoorkeurenWordtGelezen() {
+        QTemporaryDir map;
+        const QString echt = map.filePath(u"elders.cbor"_s);
+        const QString link = map.filePath(u"voorkeuren.cbor"_s);
+        Instellingenvoorkeuren(echt).zet(u"hint.weg.start"_s, true);
+        QVERIFY(QFile::link(echt, link));
+        QCOMPARE(Instellingenvoorkeuren(link).waarheid(u"hint.weg.start"_s), std::optional(true));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QDir(map.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
+                 2);
     }
 };
 

@@ -150,16 +150,17 @@ private slots:
             QCOMPARE(Tekenstreken::lees(*streken->json()), streken);
     }
 
-    // A twin holding more than a stroke file may is not read, in a child whose memory is far under
-    // what reading it would take; the most points a drawing may have still read.
+    // A twin holding more than a twin may is not read, in a child whose memory is far under what
+    // reading it would take; the most points a drawing may have still read.
     void teGrootWordtNietGelezen_data() {
         QTest::addColumn<qsizetype>("punten");
         QTest::addColumn<QByteArray>("punt");
         QTest::addColumn<bool>("leesbaar");
         const QByteArray klein = R"({"breedte":1,"dekking":1,"druk":1,"tijd":0,"x":1,"y":1})";
-        QTest::newRow("groter dan een tekenbestand mag")
-            << qsizetype(300'000)
-            << QByteArray(R"({"breedte":1.5,"dekking":1,"druk":1,"tijd":0,"x":1.5,"y":1.5})") << false;
+        // Within the points, but each with a key of its own that makes the file larger than any twin.
+        QTest::newRow("groter dan een tweeling mag")
+            << Tekening::meestePunten - 1
+            << klein.chopped(1) + ",\"opmerking\":\"" + QByteArray(160, 'x') + "\"}" << false;
         QTest::newRow("te veel punten") << Tekening::meestePunten + 1 << klein << false;
         QTest::newRow("zoveel als mag") << Tekening::meestePunten - 1 << klein << true;
     }
@@ -170,6 +171,7 @@ private slots:
         if (!Geheugengrens::inKind(qint64(192) << 20))
             return;
         QByteArray json = R"({"versie":1,"streken":[{"gereedschap":"pen","kleur":"#000000FF","punten":[)";
+        json.reserve(json.size() + punten * (punt.size() + 1) + 8);
         for (qsizetype i = 0; i < punten; ++i)
             json += (i > 0 ? "," : "") + punt;
         json += "]}]}";
@@ -177,6 +179,25 @@ private slots:
         QCOMPARE(streken.has_value(), leesbaar);
         if (streken)
             QCOMPARE(streken->streken.first().punten.size(), punten);
+    }
+
+    // The twin's bound follows from the points a drawing may have: the most of them, every number at
+    // the longest JSON writes and the longest ink, on a white sheet, is a twin within it that reads.
+    void langsteTweelingWordtGelezen() {
+        if (!Geheugengrens::inKind(qint64(640) << 20))
+            return;
+        const double lang = -std::numeric_limits<double>::min(); // "-2.2250738585072014e-308"
+        Tekenstreken::Streek streek{u"waterverf"_s, u"#FFFFFFFF"_s, {}};
+        streek.punten.fill({lang, lang, lang, lang, lang, lang}, Tekening::meestePunten - 1);
+        std::optional<QByteArray> json = Tekenstreken(1, {std::move(streek)}, true).json();
+        QVERIFY(json);
+        QVERIFY2(json->size() > Tekening::grootsteTweeling - 2048, qPrintable(QString::number(json->size())));
+        QVERIFY2(!Tekening::isTeGroteTweeling(*json), qPrintable(QString::number(json->size())));
+        const std::optional<Tekenstreken> gelezen = Tekenstreken::lees(*json);
+        QVERIFY(gelezen);
+        QVERIFY(gelezen->isWitBlad());
+        QCOMPARE(gelezen->streken.first().punten.size(), Tekening::meestePunten - 1);
+        QCOMPARE(gelezen->streken.first().punten.last().tijd, lang);
     }
 
     // Equal and hashed over every field, the presence of the paper included.
