@@ -1,6 +1,7 @@
 #include "Diensten/Agendafeed.h"
 
 #include "Diensten/Feedtijd.h"
+#include "Diensten/Feedzones.h"
 #include "Diensten/Herhalingsloper.h"
 #include "Diensten/Regelherstel.h"
 #include "Kern/Basis/Kalender.h"
@@ -365,7 +366,8 @@ private:
         neemKeer(reeks, *keer, dagen, seconden);
     }
 
-    // The zone of a time's TZID, as libical finds it for DTSTART: a VTIMEZONE of the feed, else its own.
+    // The zone of a time's TZID, as libical finds it for DTSTART: a VTIMEZONE of the feed, else its own
+    // (`Feedzones` left only names Qt lists).
     static const icaltimezone* zoneVan(icalproperty* p, icalcomponent* e) {
         icalparameter* tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
         const char* naam = tzid ? icalparameter_get_tzid(tzid) : nullptr;
@@ -501,27 +503,6 @@ private:
     bool m_onvolledig = false;
 };
 
-// A zone rule that repeats more often than yearly makes libical expand it over decades, second by
-// second if so written: such a zone is dropped, and its times are read as if it were unknown.
-void laatOnmogelijkeZonesWeg(icalcomponent* agenda) {
-    QList<icalcomponent*> weg;
-    for (icalcomponent* zone = icalcomponent_get_first_component(agenda, ICAL_VTIMEZONE_COMPONENT); zone;
-         zone = icalcomponent_get_next_component(agenda, ICAL_VTIMEZONE_COMPONENT)) {
-        bool onmogelijk = false;
-        for (icalcomponent* deel = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); deel;
-             deel = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT))
-            for (icalproperty* p = icalcomponent_get_first_property(deel, ICAL_RRULE_PROPERTY); p;
-                 p = icalcomponent_get_next_property(deel, ICAL_RRULE_PROPERTY))
-                onmogelijk = onmogelijk || icalproperty_get_rrule(p).freq != ICAL_YEARLY_RECURRENCE;
-        if (onmogelijk)
-            weg.append(zone);
-    }
-    for (icalcomponent* zone : weg) {
-        icalcomponent_remove_component(agenda, zone);
-        icalcomponent_free(zone);
-    }
-}
-
 // A calendar from its first line to its last: a web page or a cut-off download is none, and a cut-off
 // one read as far as it goes would make the rest of the appointments look gone.
 bool isHeleAgenda(const QByteArray& tekst) {
@@ -565,11 +546,10 @@ Agendafeed::Uitkomst Agendafeed::lees(const QByteArray& tekst, Schooljaar jaar, 
         uitkomst.fout = geenAgenda;
         return uitkomst;
     }
+    Feedzones::keur(wortel.get());
     Lezer lezer(jaar, grenzen);
-    for (icalcomponent* agenda : agendas) {
-        laatOnmogelijkeZonesWeg(agenda);
+    for (icalcomponent* agenda : agendas)
         lezer.neemOp(agenda);
-    }
     lezer.lees();
     return lezer.uitkomst();
 }

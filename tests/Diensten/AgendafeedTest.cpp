@@ -2,9 +2,19 @@
 
 #include "Geheugengrens.h"
 #include "Metatypen.h"
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimeZone>
+
+#include <atomic>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -85,13 +95,56 @@ QList<QByteArray> losse(int aantal) {
 
 const QByteArray wekelijks = "UID:week\nDTSTART:20251001T170000Z\nRRULE:FREQ=WEEKLY\nSUMMARY:Week";
 
+// A feed read on a thread of its own, given `tijd` to end. A reader that waits at a FIFO is let go
+// afterwards (each opening for writing ends one wait), so a read that blocks fails the test instead of
+// holding the suite.
+std::optional<Agendafeed::Uitkomst> leesBinnen(const QByteArray& tekst, std::chrono::milliseconds tijd,
+                                               const QString& fifo) {
+    struct Lezing {
+        Agendafeed::Uitkomst uitkomst;
+        std::atomic<bool> klaar = false;
+    };
+    const auto lezing = std::make_shared<Lezing>();
+    QThread* draad = QThread::create([lezing, tekst] {
+        lezing->uitkomst = Agendafeed::lees(tekst, jaar);
+        lezing->klaar = true;
+    });
+    draad->start();
+    const QDeadlineTimer grens(tijd);
+    while (!lezing->klaar && !grens.hasExpired())
+        QThread::msleep(5);
+    const bool opTijd = lezing->klaar;
+    const QDeadlineTimer loslaten(std::chrono::seconds(30));
+    while (!lezing->klaar && !loslaten.hasExpired()) {
+        if (const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
+            ::close(fd);
+        QThread::msleep(5);
+    }
+    if (lezing->klaar) {
+        draad->wait();
+        delete draad;
+    }
+    if (!opTijd)
+        return std::nullopt;
+    return lezing->uitkomst;
+}
+
 } // namespace
 
 // The appointments a school's calendar gives for the school year 2025–2026.
 class AgendafeedTest : public QObject {
     Q_OBJECT
 
+    QTemporaryDir m_map;
+
 private slots:
+    // Beside the feeds a folder where a TZID could lead: a copy of a zone file and a FIFO.
+    void initTestCase() {
+        QVERIFY(m_map.isValid());
+        QVERIFY(QFile::copy(u"/usr/share/zoneinfo/Asia/Tokyo"_s, m_map.filePath(u"Tokio"_s)));
+        QCOMPARE(::mkfifo(QFile::encodeName(m_map.filePath(u"fifo"_s)).constData(), 0600), 0);
+    }
+
     void afspraak_data() {
         QTest::addColumn<QString>("bestand");
         QTest::addColumn<QString>("uid");
@@ -508,6 +561,52 @@ private slots:
         }
         QTEST(sleutels, "sleutels");
         QTEST(minuten, "minuten");
+    }
+
+    // A TZID names a zone, never a file of this computer: one the feed describes, one Qt knows (also by
+    // its Windows name or behind another program's prefix), else it is unknown and read in Brussels.
+    // Each read has a few seconds: a reader that opened the FIFO would wait there for good.
+    void tzidIsGeenBestand_data() {
+        QTest::addColumn<QByteArray>("tekst");
+        QTest::addColumn<QStringList>("afspraken");
+
+        // From the zone folder up to the root, then down into the test's folder.
+        const QByteArray map = QFile::encodeName(m_map.path()).mid(1);
+        const QByteArray omhoog = "../../../../../../../../../../" + map;
+        const auto les = [](const QByteArray& zone) {
+            return agenda({"UID:les\nDTSTART;TZID=" + zone + ":20251001T100000\nDTEND;TZID=" + zone +
+                           ":20251001T110000\nEXDATE;TZID=" + zone +
+                           ":20251008T100000\nRRULE:FREQ=WEEKLY;COUNT=2\nSUMMARY:Les"});
+        };
+        const QStringList brussel{u"20251001T080000Z 2025-10-01 10:00-11:00 Les"_s};
+        QTest::newRow("a copy of a zone file up the folders") << les(omhoog + "/Tokio") << brussel;
+        QTest::newRow("the same behind libical's prefix")
+            << les("/freeassociation.sourceforge.net/" + omhoog + "/Tokio") << brussel;
+        QTest::newRow("a FIFO") << les(omhoog + "/fifo") << brussel;
+        QTest::newRow("a FIFO behind a zone folder") << les("/Europe/" + omhoog + "/fifo") << brussel;
+        QTest::newRow("the feed's own VTIMEZONE of that name")
+            << agenda("BEGIN:VTIMEZONE\nTZID:" + omhoog +
+                          "/fifo\nBEGIN:STANDARD\nDTSTART:19700101T000000\nTZOFFSETFROM:+0900\n"
+                          "TZOFFSETTO:+0900\nEND:STANDARD\nEND:VTIMEZONE",
+                      {"UID:les\nDTSTART;TZID=" + omhoog + "/fifo:20251001T100000\nSUMMARY:Les"})
+            << QStringList{u"20251001T010000Z 2025-10-01 03:00 Les"_s};
+        QTest::newRow("a zone behind another program's prefix")
+            << les("/mozilla.org/20050126_1/Europe/London")
+            << QStringList{u"20251001T090000Z 2025-10-01 11:00-12:00 Les"_s};
+        QTest::newRow("a Windows name")
+            << les("Tokyo Standard Time") << QStringList{u"20251001T010000Z 2025-10-01 03:00-04:00 Les"_s};
+    }
+    void tzidIsGeenBestand() {
+        QFETCH(QByteArray, tekst);
+
+        const std::optional<Agendafeed::Uitkomst> uitkomst =
+            leesBinnen(tekst, std::chrono::seconds(5), m_map.filePath(u"fifo"_s));
+        QVERIFY2(uitkomst, "De feed werd niet op tijd gelezen.");
+        QVERIFY(!uitkomst->fout);
+        QStringList afspraken;
+        for (const Agendafeed::Afspraak& a : uitkomst->afspraken)
+            afspraken << zoalsGelezen(a);
+        QTEST(afspraken, "afspraken");
     }
 
     // What one feed may cost: a limit on its appointments, on the steps of all its rules together and
