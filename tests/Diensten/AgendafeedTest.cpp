@@ -247,6 +247,12 @@ private slots:
         QTest::newRow("web page") << fixture(u"kapot.ics"_s);
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("cut off") << fixture(u"gewoon.ics"_s).left(400);
+        const QByteArray heel = agenda({"UID:los\nDTSTART:20251001T100000Z\nSUMMARY:Los"});
+        QTest::newRow("cut off before END:VCALENDAR") << heel.left(heel.lastIndexOf("END:VCALENDAR"));
+        QTest::newRow("cut off in an event after a whole calendar")
+            << heel + "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:b\r\nDTSTART:20251002T100000Z\r\n";
+        QTest::newRow("an event begun after END:VCALENDAR")
+            << heel + "BEGIN:VEVENT\r\nUID:b\r\nDTSTART:20251002T100000Z\r\n";
         QTest::newRow("nul byte") << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n\0\r\nEND:VCALENDAR\r\n"_ba;
     }
     void kapotteFeed() {
@@ -397,7 +403,7 @@ private slots:
                            u"20251120T180000Z 2025-11-20 19:00 Berlijn"_s}
             << QString();
 
-        QTest::newRow("copies of one event: the highest SEQUENCE, with its own moves")
+        QTest::newRow("copies of one event: the highest SEQUENCE, with the moves it still has")
             << agenda({"UID:kopie\nSEQUENCE:2\nDTSTAMP:20250901T080000Z\n"
                        "DTSTART;TZID=Europe/Brussels:20251006T190000\nRRULE:FREQ=WEEKLY;COUNT=3\n"
                        "EXDATE;TZID=Europe/Brussels:20251020T190000\nSUMMARY:Nieuw",
@@ -407,8 +413,37 @@ private slots:
                        "RECURRENCE-ID;TZID=Europe/Brussels:20251013T190000\n"
                        "DTSTART;TZID=Europe/Brussels:20251014T190000\nSUMMARY:Oud verplaatst"})
             << QStringList{u"20251006T170000Z 2025-10-06 19:00 Nieuw"_s,
-                           u"20251013T170000Z 2025-10-13 19:00 Nieuw"_s}
+                           u"20251013T170000Z 2025-10-14 19:00 Oud verplaatst"_s}
             << QString();
+        // An occurrence moved for an older version of the series holds while the newest still has it.
+        const QByteArray reeks = "UID:les\nSEQUENCE:@SEQ@\nDTSTART;TZID=Europe/Brussels:20251006T190000\n"
+                                 "RRULE:FREQ=WEEKLY;@EINDE@\nSUMMARY:Les";
+        const auto versie = [&](int volgnummer, const QByteArray& einde) {
+            return QByteArray(reeks)
+                .replace("@SEQ@", QByteArray::number(volgnummer))
+                .replace("@EINDE@", einde);
+        };
+        const QByteArray verplaatst =
+            "UID:les\nSEQUENCE:2\nRECURRENCE-ID;TZID=Europe/Brussels:20251013T190000\n"
+            "DTSTART;TZID=Europe/Brussels:20251014T190000\nSUMMARY:Les (verplaatst)";
+        QTest::newRow("a moved occurrence older than the series it is still in")
+            << agenda({versie(1, "COUNT=3"), verplaatst, versie(3, "COUNT=3")})
+            << QStringList{u"20251006T170000Z 2025-10-06 19:00 Les"_s,
+                           u"20251013T170000Z 2025-10-14 19:00 Les (verplaatst)"_s,
+                           u"20251020T170000Z 2025-10-20 19:00 Les"_s}
+            << QString();
+        QTest::newRow("a moved occurrence older than the series that excludes it")
+            << agenda({verplaatst, versie(3, "COUNT=3\nEXDATE;TZID=Europe/Brussels:20251013T190000")})
+            << QStringList{u"20251006T170000Z 2025-10-06 19:00 Les"_s,
+                           u"20251020T170000Z 2025-10-20 19:00 Les"_s}
+            << QString();
+        QTest::newRow("a moved occurrence older than the series that ends before it, by UNTIL")
+            << agenda({verplaatst, versie(3, "UNTIL=20251007T000000Z")})
+            << QStringList{u"20251006T170000Z 2025-10-06 19:00 Les"_s} << QString();
+        QTest::newRow("a moved occurrence older than the series that ends before it, by COUNT")
+            << agenda({verplaatst, versie(3, "COUNT=1")})
+            << QStringList{u"20251006T170000Z 2025-10-06 19:00 Les"_s} << QString();
+
         QTest::newRow("copies of one event: the same SEQUENCE, the latest DTSTAMP")
             << agenda({"UID:stempel\nDTSTAMP:20250905T080000Z\nDTSTART:20251008T150000Z\nSUMMARY:Later",
                        "UID:stempel\nDTSTAMP:20250801T080000Z\nDTSTART:20251001T150000Z\nSUMMARY:Eerder"})
@@ -454,6 +489,35 @@ private slots:
             << QStringList{u"20251001T100000Z 2025-10-01 12:00 Cursus"_s}
             << u"Niet alles overgenomen: 1 afspraak staat erin, maar van 1 afspraak kon de herhaling niet "
                u"gelezen worden: alleen haar eerste datum is overgenomen."_s;
+        const QString eersteDatum =
+            u"Niet alles overgenomen: 1 afspraak staat erin, maar van 1 afspraak kon de herhaling niet "
+            u"gelezen worden: alleen haar eerste datum is overgenomen."_s;
+        QTest::newRow("a rule libical reads but cannot walk: BYYEARDAY beside BYMONTH")
+            << agenda({"UID:nieuwjaar\nDTSTART:20260101T100000Z\nRRULE:FREQ=YEARLY;BYMONTH=1;BYYEARDAY=1\n"
+                       "SUMMARY:Nieuwjaar"})
+            << QStringList{u"20260101T100000Z 2026-01-01 11:00 Nieuwjaar"_s} << eersteDatum;
+        QTest::newRow("a rule libical reads but cannot walk: BYSETPOS over hours")
+            << agenda({"UID:pos\nDTSTART:20251013T060000Z\n"
+                       "RRULE:FREQ=MONTHLY;COUNT=3;BYSETPOS=3,-3;BYMONTHDAY=13,17;BYHOUR=6,18\nSUMMARY:Pos"})
+            << QStringList{u"20251013T060000Z 2025-10-13 08:00 Pos"_s} << eersteDatum;
+
+        // A walk that ends by its COUNT is whole, also where the budget would have ended it later.
+        QTest::newRow("every second, three times")
+            << agenda({"UID:sec\nDTSTART:20251001T100000Z\nRRULE:FREQ=SECONDLY;COUNT=3\nSUMMARY:Sec"})
+            << QStringList{u"20251001T100000Z 2025-10-01 12:00 Sec"_s,
+                           u"20251001T100001Z 2025-10-01 12:00 Sec"_s,
+                           u"20251001T100002Z 2025-10-01 12:00 Sec"_s}
+            << QString();
+        QTest::newRow("every minute, counted, two years before")
+            << agenda({"UID:min\nDTSTART:20230901T100000Z\nRRULE:FREQ=MINUTELY;COUNT=5\nSUMMARY:Min",
+                       "UID:los\nDTSTART:20251001T100000Z\nSUMMARY:Los"})
+            << QStringList{u"20251001T100000Z 2025-10-01 12:00 Los"_s} << QString();
+
+        // A calendar that is whole, with only lines outside any part after it, as a cache may add.
+        QTest::newRow("a line after END:VCALENDAR")
+            << agenda({"UID:los\nDTSTART:20251001T100000Z\nSUMMARY:Los"}) +
+                   "X-COMMENT:Cached from 2022-02-20 14:28:21\r\n\r\n"
+            << QStringList{u"20251001T100000Z 2025-10-01 12:00 Los"_s} << QString();
     }
     void zoalsAndereAgendas() {
         QFETCH(QByteArray, tekst);
@@ -497,6 +561,21 @@ private slots:
         }
         QTest::newRow("changes of one series from an occurrence on")
             << agenda(wijzigingen) << 53 << u"Vanaf %1"_s.arg(wijzigingen.size() - 2);
+
+        // Each needs a walk of the series to find that the series no longer has it.
+        QList<QByteArray> oudVerplaatst{
+            "UID:reeks\nSEQUENCE:1\nDTSTART:20250901T100000Z\nRRULE:FREQ=WEEKLY;COUNT=53\nSUMMARY:Reeks"};
+        bytes = 0;
+        const QDateTime eerstVerplaatst(QDate(2025, 9, 1), QTime(10, 0, 30), QTimeZone::utc());
+        for (int i = 0; bytes < grootte; ++i) {
+            const QByteArray van =
+                eerstVerplaatst.addSecs(60 * i).toString(u"yyyyMMdd'T'HHmmss'Z'"_s).toLatin1();
+            oudVerplaatst << "UID:reeks\nSEQUENCE:0\nRECURRENCE-ID:" + van + "\nDTSTART:" + van +
+                                 "\nSUMMARY:Verplaatst";
+            bytes += oudVerplaatst.last().size() + 30;
+        }
+        QTest::newRow("occurrences moved for an older version, no longer in the series")
+            << agenda(oudVerplaatst) << 53 << u"Reeks"_s;
     }
     void kopieenEnWijzigingenBijDuizenden() {
         if (!Geheugengrens::inKind(qint64(512) << 20))
