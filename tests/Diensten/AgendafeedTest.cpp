@@ -576,6 +576,12 @@ private slots:
         }
         QTest::newRow("occurrences moved for an older version, no longer in the series")
             << agenda(oudVerplaatst) << 53 << u"Reeks"_s;
+
+        // Each a name no zone has, to be looked up without touching the disk.
+        QByteArray zones = "UID:zones\nDTSTART:20251001T100000Z\nSUMMARY:Zones";
+        for (int i = 0; zones.size() < grootte; ++i)
+            zones += "\nEXDATE;TZID=../../../../zone/" + QByteArray::number(i) + ":19900101T100000";
+        QTest::newRow("a TZID of its own on every line") << agenda({zones}) << 1 << u"Zones"_s;
     }
     void kopieenEnWijzigingenBijDuizenden() {
         if (!Geheugengrens::inKind(qint64(512) << 20))
