@@ -1,6 +1,8 @@
 #include "Diensten/Agendafeed.h"
 
+#include "Diensten/Agendatekst.h"
 #include "Diensten/Feedtijd.h"
+#include "Diensten/Feedzones.h"
 #include "Diensten/Herhalingsloper.h"
 #include "Diensten/Regelherstel.h"
 #include "Kern/Basis/Kalender.h"
@@ -102,7 +104,6 @@ public:
                 m_plaatsVan.insert(uid, m_hoofden.size());
                 m_hoofden.append(e);
             } else {
-                m_kopieen.insert(uid);
                 if (nieuwerOfGelijk(e, m_hoofden.at(*eerder)))
                     m_hoofden[*eerder] = e;
             }
@@ -199,9 +200,10 @@ private:
         return start && icalproperty_get_datetime_with_component(start, hoofd).is_date;
     }
 
-    // The occurrences moved or changed one by one: of several copies of one event only those written
-    // for the copy that is kept (not older than it), and of one occurrence written twice the newer.
-    // Each takes its occurrence out of the series by the start the series knows it by.
+    // The occurrences moved or changed one by one, of one occurrence written twice the newer. One
+    // written for an older version of the series (a lower SEQUENCE) holds while the series the feed
+    // keeps still has that occurrence. Each takes its occurrence out of the series by the start the
+    // series knows it by.
     void neemLosseOp() {
         // By UID and the start they take out, in the feed's order.
         QHash<QString, std::pair<icalcomponent*, Feedtijd>> perKeer;
@@ -209,8 +211,6 @@ private:
         for (icalcomponent* e : std::as_const(m_losse)) {
             const QString uid = uidVan(e);
             icalcomponent* hoofd = hoofdVan(uid);
-            if (hoofd && m_kopieen.contains(uid) && volgnummer(e) < volgnummer(hoofd))
-                continue;
             icalproperty* id = icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY);
             const std::optional<Feedtijd> keer =
                 isDagreeks(hoofd) ? Feedtijd::dagVan(id, e) : Feedtijd::van(id, e);
@@ -228,6 +228,9 @@ private:
         for (const QString& sleutel : std::as_const(volgorde)) {
             const auto& [e, keer] = perKeer[sleutel];
             const QString uid = uidVan(e);
+            if (icalcomponent* hoofd = hoofdVan(uid);
+                hoofd && volgnummer(e) < volgnummer(hoofd) && !heeftKeer(hoofd, keer))
+                continue;
             m_losseHerhalingen[uid].insert(keer.sleutel());
             m_herhalingssleutel.insert(e, keer.sleutel());
             m_losseGekozen.append(e);
@@ -300,15 +303,8 @@ private:
             neem(reeks, nullptr, *begin, *herhaling, reeks.dagen, reeks.seconden);
             return;
         }
-        if (m_onleesbaar.contains(e) &&
-            (begin->isDag ? begin->dag < m_venster.naLaatsteDag : begin->moment < m_venster.einde))
-            ++m_onleesbareRegels;
-        reeks.uitgesloten = m_losseHerhalingen.value(reeks.basis.uid);
+        reeks.uitgesloten = uitsluitingen(e, begin->isDag) + m_losseHerhalingen.value(reeks.basis.uid);
         reeks.vanaf = m_vanaf.value(reeks.basis.uid);
-        for (icalproperty* p : eigenschappen(e, ICAL_EXDATE_PROPERTY))
-            if (const std::optional<Feedtijd> weg =
-                    begin->isDag ? Feedtijd::dagVan(p, e) : Feedtijd::van(p, e))
-                reeks.uitgesloten.insert(weg->sleutel());
 
         const QList<icalproperty*> regels = eigenschappen(e, ICAL_RRULE_PROPERTY);
         // With an RRULE the start is the rule's first occurrence; without, it is one date of its own.
@@ -318,8 +314,74 @@ private:
             neemRdate(reeks, p, e);
 
         const icaltimetype start = icalproperty_get_datetime_with_component(startEigenschap, e);
+        bool onleesbaar = m_onleesbaar.contains(e);
         for (icalproperty* regel : regels)
-            loop(reeks, icalproperty_get_rrule(regel), start);
+            if (!loop(reeks, icalproperty_get_rrule(regel), start)) {
+                // A rule libical reads but cannot walk leaves the event its first date, as one it
+                // cannot read does.
+                onleesbaar = true;
+                neemKeer(reeks, *begin, reeks.dagen, reeks.seconden);
+            }
+        if (onleesbaar &&
+            (begin->isDag ? begin->dag < m_venster.naLaatsteDag : begin->moment < m_venster.einde))
+            ++m_onleesbareRegels;
+    }
+
+    // The dates EXDATE takes out of an event, by key; in a series of whole days by the day they name.
+    static QSet<QString> uitsluitingen(icalcomponent* e, bool dagen) {
+        QSet<QString> uit;
+        for (icalproperty* p : eigenschappen(e, ICAL_EXDATE_PROPERTY))
+            if (const std::optional<Feedtijd> weg = dagen ? Feedtijd::dagVan(p, e) : Feedtijd::van(p, e))
+                uit.insert(weg->sleutel());
+        return uit;
+    }
+
+    // An excluded date takes out every occurrence on that day, in the zone of the series.
+    static bool isUitgesloten(const QSet<QString>& uitgesloten, const QTimeZone& zone, const Feedtijd& keer) {
+        return uitgesloten.contains(keer.sleutel()) ||
+               (!keer.isDag &&
+                uitgesloten.contains(keer.moment.toTimeZone(zone).date().toString(u"yyyyMMdd"_s)));
+    }
+
+    // Whether the series still has the occurrence it knows by `keer`: its start (without a rule), an
+    // RDATE or a start of one of its rules, not excluded. Where that cannot be known (a rule that
+    // cannot be read or walked, the budget spent) it has.
+    bool heeftKeer(icalcomponent* hoofd, const Feedtijd& keer) {
+        icalproperty* startEigenschap = icalcomponent_get_first_property(hoofd, ICAL_DTSTART_PROPERTY);
+        const std::optional<Feedtijd> begin = Feedtijd::van(startEigenschap, hoofd);
+        if (!begin || m_onleesbaar.contains(hoofd))
+            return true;
+        const QTimeZone zone = Feedtijd::reservezone(startEigenschap);
+        if (isUitgesloten(uitsluitingen(hoofd, begin->isDag), zone, keer))
+            return false;
+        const QString sleutel = keer.sleutel();
+        const QList<icalproperty*> regels = eigenschappen(hoofd, ICAL_RRULE_PROPERTY);
+        if (regels.isEmpty() && begin->sleutel() == sleutel)
+            return true;
+        for (icalproperty* p : eigenschappen(hoofd, ICAL_RDATE_PROPERTY))
+            if (const std::optional<Feedtijd> datum = rdateBegin(p, hoofd);
+                datum && datum->sleutel() == sleutel)
+                return true;
+        const icaltimetype start = icalproperty_get_datetime_with_component(startEigenschap, hoofd);
+        const QDateTime moment = keer.isDag ? m_kalender.beginVanDag(keer.dag) : keer.moment;
+        for (icalproperty* regel : regels) {
+            Herhalingsloper loper(icalproperty_get_rrule(regel), start, moment, moment.addSecs(1), zone,
+                                  m_budget);
+            if (!loper.kanLopen())
+                return true;
+            while (const std::optional<icaltimetype> volgende = loper.volgende()) {
+                icaltimetype t = *volgende;
+                t.zone = start.zone;
+                const std::optional<Feedtijd> datum = Feedtijd::van(t, zone);
+                if (!datum || isVoor(keer, *datum))
+                    break;
+                if (datum->sleutel() == sleutel)
+                    return true;
+            }
+            if (loper.afgebroken())
+                return true;
+        }
+        return false;
     }
 
     static void lengte(const Feedtijd& begin, const std::optional<Feedtijd>& einde, qint64& dagen,
@@ -335,25 +397,34 @@ private:
         }
     }
 
-    // An RDATE is a date, a moment or a period with a length of its own.
-    void neemRdate(Reeks& reeks, icalproperty* p, icalcomponent* e) {
+    // The start of an RDATE: a date, a moment or the start of a period, which has a length of its own.
+    static std::optional<Feedtijd> rdateBegin(icalproperty* p, icalcomponent* e) {
         const icaldatetimeperiodtype waarde = icalproperty_get_rdate(p);
-        if (!icaltime_is_null_time(waarde.time)) {
-            if (const std::optional<Feedtijd> keer = Feedtijd::van(p, e))
-                neemKeer(reeks, *keer, reeks.dagen, reeks.seconden);
-            return;
-        }
+        if (!icaltime_is_null_time(waarde.time))
+            return Feedtijd::van(p, e);
         icaltimetype begin = waarde.period.start;
         if (!icaltime_is_utc(begin))
             begin.zone = zoneVan(p, e);
         const std::optional<Feedtijd> keer = Feedtijd::van(begin, Feedtijd::reservezone(p));
-        if (!keer || keer->isDag)
+        if (keer && keer->isDag)
+            return std::nullopt;
+        return keer;
+    }
+
+    void neemRdate(Reeks& reeks, icalproperty* p, icalcomponent* e) {
+        const icaldatetimeperiodtype waarde = icalproperty_get_rdate(p);
+        const std::optional<Feedtijd> keer = rdateBegin(p, e);
+        if (!keer)
             return;
+        if (!icaltime_is_null_time(waarde.time)) {
+            neemKeer(reeks, *keer, reeks.dagen, reeks.seconden);
+            return;
+        }
         std::optional<Feedtijd> einde;
         if (!icaltime_is_null_time(waarde.period.end)) {
             icaltimetype eind = waarde.period.end;
             if (!icaltime_is_utc(eind))
-                eind.zone = begin.zone;
+                eind.zone = icaltime_is_utc(waarde.period.start) ? waarde.period.start.zone : zoneVan(p, e);
             einde = Feedtijd::van(eind, Feedtijd::reservezone(p));
         } else if (!icaldurationtype_is_null_duration(waarde.period.duration)) {
             einde =
@@ -365,7 +436,8 @@ private:
         neemKeer(reeks, *keer, dagen, seconden);
     }
 
-    // The zone of a time's TZID, as libical finds it for DTSTART: a VTIMEZONE of the feed, else its own.
+    // The zone of a time's TZID, as libical finds it for DTSTART: a VTIMEZONE of the feed, else its own
+    // (`Feedzones` left only names Qt lists).
     static const icaltimezone* zoneVan(icalproperty* p, icalcomponent* e) {
         icalparameter* tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
         const char* naam = tzid ? icalparameter_get_tzid(tzid) : nullptr;
@@ -378,8 +450,9 @@ private:
     }
 
     // The occurrences of one RRULE; once the event or the feed has all it may take, one more that
-    // falls in the year says that some were left out, and the walk ends there.
-    void loop(Reeks& reeks, const icalrecurrencetype& regel, const icaltimetype& start) {
+    // falls in the year says that some were left out, and the walk ends there. False for a rule
+    // libical cannot walk.
+    bool loop(Reeks& reeks, const icalrecurrencetype& regel, const icaltimetype& start) {
         // A change from an occurrence on moves the later ones: those it brings into the year are walked too.
         qint64 later = 0;
         qint64 eerder = 0;
@@ -396,9 +469,11 @@ private:
         const QDate totDag = m_venster.naLaatsteDag.addDays((eerder + 86399) / 86400);
         if (m_budget.isOp()) {
             m_onvolledig = true;
-            return;
+            return true;
         }
         Herhalingsloper loper(regel, start, vanaf, tot, reeks.zone, m_budget);
+        if (!loper.kanLopen())
+            return false;
         while (const std::optional<icaltimetype> volgende = loper.volgende()) {
             icaltimetype t = *volgende;
             t.zone = start.zone;
@@ -409,21 +484,18 @@ private:
                 break;
             if (neemKeer(reeks, *keer, reeks.dagen, reeks.seconden) == Keer::weggelaten) {
                 m_onvolledig = true;
-                return;
+                return true;
             }
         }
         if (loper.afgebroken())
             m_onvolledig = true;
+        return true;
     }
 
     // One occurrence of the event, unless excluded, seen before or outside the year.
     Keer neemKeer(Reeks& reeks, const Feedtijd& keer, qint64 dagen, qint64 seconden) {
         const QString sleutel = keer.sleutel();
-        // An excluded date takes out every occurrence on that day.
-        const bool dagUitgesloten =
-            !keer.isDag &&
-            reeks.uitgesloten.contains(keer.moment.toTimeZone(reeks.zone).date().toString(u"yyyyMMdd"_s));
-        if (reeks.uitgesloten.contains(sleutel) || dagUitgesloten || reeks.gezien.contains(sleutel))
+        if (isUitgesloten(reeks.uitgesloten, reeks.zone, keer) || reeks.gezien.contains(sleutel))
             return Keer::buiten;
         reeks.gezien.insert(sleutel);
         // The last change that reaches this occurrence, from it or an earlier one on.
@@ -488,7 +560,6 @@ private:
     Leesbudget m_budget;
     QList<icalcomponent*> m_hoofden;                    // the events themselves, the newest copy of each
     QHash<QString, qsizetype> m_plaatsVan;              // by UID: where in `m_hoofden`
-    QSet<QString> m_kopieen;                            // UIDs the feed has several copies of
     QSet<icalcomponent*> m_onleesbaar;                  // events with a rule that could not be read
     QList<icalcomponent*> m_losse;                      // occurrences moved or changed one by one
     QList<icalcomponent*> m_losseGekozen;               // those of them that count
@@ -501,37 +572,6 @@ private:
     bool m_onvolledig = false;
 };
 
-// A zone rule that repeats more often than yearly makes libical expand it over decades, second by
-// second if so written: such a zone is dropped, and its times are read as if it were unknown.
-void laatOnmogelijkeZonesWeg(icalcomponent* agenda) {
-    QList<icalcomponent*> weg;
-    for (icalcomponent* zone = icalcomponent_get_first_component(agenda, ICAL_VTIMEZONE_COMPONENT); zone;
-         zone = icalcomponent_get_next_component(agenda, ICAL_VTIMEZONE_COMPONENT)) {
-        bool onmogelijk = false;
-        for (icalcomponent* deel = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); deel;
-             deel = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT))
-            for (icalproperty* p = icalcomponent_get_first_property(deel, ICAL_RRULE_PROPERTY); p;
-                 p = icalcomponent_get_next_property(deel, ICAL_RRULE_PROPERTY))
-                onmogelijk = onmogelijk || icalproperty_get_rrule(p).freq != ICAL_YEARLY_RECURRENCE;
-        if (onmogelijk)
-            weg.append(zone);
-    }
-    for (icalcomponent* zone : weg) {
-        icalcomponent_remove_component(agenda, zone);
-        icalcomponent_free(zone);
-    }
-}
-
-// A calendar from its first line to its last: a web page or a cut-off download is none, and a cut-off
-// one read as far as it goes would make the rest of the appointments look gone.
-bool isHeleAgenda(const QByteArray& tekst) {
-    QByteArray begin = tekst.left(64);
-    if (begin.startsWith("\xEF\xBB\xBF"))
-        begin = begin.mid(3);
-    return begin.trimmed().toUpper().startsWith("BEGIN:VCALENDAR") &&
-           tekst.right(64).trimmed().toUpper().endsWith("END:VCALENDAR");
-}
-
 } // namespace
 
 Agendafeed::Uitkomst Agendafeed::lees(const QByteArray& tekst, Schooljaar jaar) {
@@ -540,15 +580,15 @@ Agendafeed::Uitkomst Agendafeed::lees(const QByteArray& tekst, Schooljaar jaar) 
 
 Agendafeed::Uitkomst Agendafeed::lees(const QByteArray& tekst, Schooljaar jaar, const Grenzen& grenzen) {
     Uitkomst uitkomst;
-    if (!isHeleAgenda(tekst) || tekst.contains('\0')) {
+    const std::optional<qsizetype> lengte = Agendatekst::lengte(tekst);
+    if (!lengte || tekst.contains('\0')) {
         uitkomst.fout = geenAgenda;
         return uitkomst;
     }
     // A damaged line is noted in the tree, never a reason to stop the program.
     icalerror_set_errors_are_fatal(0);
-    QByteArray inhoud = tekst;
-    if (inhoud.startsWith("\xEF\xBB\xBF"))
-        inhoud = inhoud.mid(3);
+    const qsizetype bom = tekst.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const QByteArray inhoud = tekst.sliced(bom, *lengte - bom);
     const Component wortel(icalparser_parse_string(inhoud.constData()));
     if (!wortel) {
         uitkomst.fout = geenAgenda;
@@ -565,11 +605,10 @@ Agendafeed::Uitkomst Agendafeed::lees(const QByteArray& tekst, Schooljaar jaar, 
         uitkomst.fout = geenAgenda;
         return uitkomst;
     }
+    Feedzones::keur(wortel.get());
     Lezer lezer(jaar, grenzen);
-    for (icalcomponent* agenda : agendas) {
-        laatOnmogelijkeZonesWeg(agenda);
+    for (icalcomponent* agenda : agendas)
         lezer.neemOp(agenda);
-    }
     lezer.lees();
     return lezer.uitkomst();
 }

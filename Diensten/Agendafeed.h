@@ -68,8 +68,9 @@ public:
     // as are cancelled ones; alarms are not read. An event's dates are its start, its RDATEs and
     // those of all its RRULEs, less its EXDATEs and the occurrences it moved; a move with
     // RANGE=THISANDFUTURE moves every later one too. Of several copies of an event (one UID) the
-    // newest counts, with the moved occurrences written for it. Times in a zone Qt knows, by its tz
-    // name or its Windows name, are read by Qt's rules of that zone.
+    // newest counts; an occurrence moved for an older version counts while the newest still has it.
+    // Times in a zone Qt knows, by its tz name or its Windows name, are read by Qt's rules of that
+    // zone; a TZID never names a file (`Feedzones`).
     static Uitkomst lees(const QByteArray& tekst, Schooljaar jaar);
     static Uitkomst lees(const QByteArray& tekst, Schooljaar jaar, const Grenzen& grenzen);
 

@@ -21,25 +21,38 @@ QString Feedtijd::sleutel() const {
     return isDag ? dag.toString(u"yyyyMMdd"_s) : moment.toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'"_s);
 }
 
+QByteArray Feedtijd::zonenaam(const QByteArray& naam) {
+    const QByteArray heel = naam.trimmed();
+    if (heel.isEmpty() || heel.size() > 200)
+        return {};
+    const auto veilig = [](const QByteArray& id) {
+        return !id.isEmpty() && !id.startsWith('/') && std::all_of(id.cbegin(), id.cend(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                   c == '_' || c == '-' || c == '+' || c == ':';
+        });
+    };
+    // Behind a prefix each part after a slash is tried: "/mozilla.org/20050126_1/Europe/Brussels".
+    qsizetype van = 0;
+    for (int i = 0; i < 4 && van >= 0; ++i) {
+        const QByteArray rest = heel.mid(van);
+        if (veilig(rest) && QTimeZone::isTimeZoneIdAvailable(rest))
+            return rest;
+        if (!heel.startsWith('/'))
+            break;
+        van = heel.indexOf('/', van + 1);
+        van = van < 0 ? van : van + 1;
+    }
+    if (const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(heel); veilig(iana))
+        return iana;
+    return {};
+}
+
 QTimeZone Feedtijd::bekendeZone(const QByteArray& naam) {
     thread_local QHash<QByteArray, QTimeZone> bekend;
     if (const auto gevonden = bekend.constFind(naam); gevonden != bekend.cend())
         return *gevonden;
-    QTimeZone zone;
-    if (naam.size() <= 200) {
-        QByteArray rest = naam.trimmed();
-        for (int i = 0; i < 4 && !rest.isEmpty() && !zone.isValid(); ++i) {
-            if (QTimeZone::isTimeZoneIdAvailable(rest))
-                zone = QTimeZone(rest);
-            const qsizetype schuin = rest.indexOf('/', rest.startsWith('/') ? 1 : 0);
-            if (!rest.startsWith('/') || schuin < 0)
-                break;
-            rest = rest.mid(schuin + 1);
-        }
-        if (!zone.isValid())
-            if (const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(naam.trimmed()); !iana.isEmpty())
-                zone = QTimeZone(iana);
-    }
+    const QByteArray id = zonenaam(naam);
+    const QTimeZone zone = id.isEmpty() ? QTimeZone() : QTimeZone(id);
     // Names come from outside: what is kept stays small.
     if (bekend.size() >= 256)
         bekend.clear();

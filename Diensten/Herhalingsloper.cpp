@@ -75,6 +75,7 @@ Herhalingsloper::Herhalingsloper(icalrecurrencetype regel, const icaltimetype& s
     icaltimetype einde = inKaderVan(start.is_date ? tot.addDays(1) : tot, start, reserve);
     m_eerste = klokseconden(van) - dag;
     m_periode = eenheid(regel.freq) * std::max<qint64>(1, regel.interval);
+    m_telling = regel.count;
 
     icaltimetype begin = start;
     if (m_periode > 0 && regel.count == 0) {
@@ -127,10 +128,12 @@ std::optional<icaltimetype> Herhalingsloper::volgende() {
         }
         const icaltimetype t = icalrecur_iterator_next(m_stapper);
         if (icaltime_is_null_time(t)) {
-            m_afgebroken = m_eindeIsBudget;
+            // The walk ended at the budget's end unless the rule ended first, by its COUNT.
+            m_afgebroken = m_eindeIsBudget && !(m_telling > 0 && m_gegeven >= m_telling);
             m_klaar = true;
             break;
         }
+        ++m_gegeven;
         const qint64 seconden = klokseconden(t);
         m_budget.stappen -= m_periode > 0 ? std::max<qint64>(1, (seconden - m_vorige) / m_periode) : 1;
         m_vorige = seconden;

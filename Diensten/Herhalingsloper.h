@@ -33,6 +33,9 @@ public:
     Herhalingsloper(const Herhalingsloper&) = delete;
     Herhalingsloper& operator=(const Herhalingsloper&) = delete;
 
+    // Whether libical can walk the rule at all: some rules it reads it cannot (BYYEARDAY beside
+    // BYMONTH); such a walk gives nothing.
+    bool kanLopen() const { return m_stapper != nullptr; }
     // The next start, in the frame of the event's start; nothing once the rule or the window ends, or
     // when the budget is spent (then `afgebroken()`).
     std::optional<icaltimetype> volgende();
@@ -45,6 +48,8 @@ private:
     qint64 m_vorige = 0;          // the last start, in seconds of the event's own clock
     qint64 m_eerste = 0;          // the first start handed out may lie a day before `vanaf`, no earlier
     bool m_eindeIsBudget = false; // the walk stops where the budget would, before the window's end
+    int m_telling = 0;            // the rule's COUNT: an end there is the rule's own
+    int m_gegeven = 0;            // starts libical gave, from the event's start when it counts
     bool m_klaar = false;
     bool m_afgebroken = false;
 };

@@ -2,9 +2,19 @@
 
 #include "Geheugengrens.h"
 #include "Metatypen.h"
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimeZone>
+
+#include <atomic>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -85,13 +95,56 @@ QList<QByteArray> losse(int aantal) {
 
 const QByteArray wekelijks = "UID:week\nDTSTART:20251001T170000Z\nRRULE:FREQ=WEEKLY\nSUMMARY:Week";
 
+// A feed read on a thread of its own, given `tijd` to end. A reader that waits at a FIFO is let go
+// afterwards (each opening for writing ends one wait), so a read that blocks fails the test instead of
+// holding the suite.
+std::optional<Agendafeed::Uitkomst> leesBinnen(const QByteArray& tekst, std::chrono::milliseconds tijd,
+                                               const QString& fifo) {
+    struct Lezing {
+        Agendafeed::Uitkomst uitkomst;
+        std::atomic<bool> klaar = false;
+    };
+    const auto lezing = std::make_shared<Lezing>();
+    QThread* draad = QThread::create([lezing, tekst] {
+        lezing->uitkomst = Agendafeed::lees(tekst, jaar);
+        lezing->klaar = true;
+    });
+    draad->start();
+    const QDeadlineTimer grens(tijd);
+    while (!lezing->klaar && !grens.hasExpired())
+        QThread::msleep(5);
+    const bool opTijd = lezing->klaar;
+    const QDeadlineTimer loslaten(std::chrono::seconds(30));
+    while (!lezing->klaar && !loslaten.hasExpired()) {
+        if (const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
+            ::close(fd);
+        QThread::msleep(5);
+    }
+    if (lezing->klaar) {
+        draad->wait();
+        delete draad;
+    }
+    if (!opTijd)
+        return std::nullopt;
+    return lezing->uitkomst;
+}
+
 } // namespace
 
 // The appointments a school's calendar gives for the school year 2025–2026.
 class AgendafeedTest : public QObject {
     Q_OBJECT
 
+    QTemporaryDir m_map;
+
 private slots:
+    // Beside the feeds a folder where a TZID could lead: a copy of a zone file and a FIFO.
+    void initTestCase() {
+        QVERIFY(m_map.isValid());
+        QVERIFY(QFile::copy(u"/usr/share/zoneinfo/Asia/Tokyo"_s, m_map.filePath(u"Tokio"_s)));
+        QCOMPARE(::mkfifo(QFile::encodeName(m_map.filePath(u"fifo"_s)).constData(), 0600), 0);
+    }
+
     void afspraak_data() {
         QTest::addColumn<QString>("bestand");
         QTest::addColumn<QString>("uid");
@@ -194,6 +247,12 @@ private slots:
         QTest::newRow("web page") << fixture(u"kapot.ics"_s);
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("cut off") << fixture(u"gewoon.ics"_s).left(400);
+        const QByteArray heel = agenda({"UID:los\nDTSTART:20251001T100000Z\nSUMMARY:Los"});
+        QTest::newRow("cut off before END:VCALENDAR") << heel.left(heel.lastIndexOf("END:VCALENDAR"));
+        QTest::newRow("cut off in an event after a whole calendar")
+            << heel + "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:b\r\nDTSTART:20251002T100000Z\r\n";
+        QTest::newRow("an event begun after END:VCALENDAR")
+            << heel + "BEGIN:VEVENT\r\nUID:b\r\nDTSTART:20251002T100000Z\r\n";
         QTest::newRow("nul byte") << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n\0\r\nEND:VCALENDAR\r\n"_ba;
     }
     void kapotteFeed() {
@@ -344,7 +403,7 @@ private slots:
                            u"20251120T180000Z 2025-11-20 19:00 Berlijn"_s}
             << QString();
 
-        QTest::newRow("copies of one event: the highest SEQUENCE, with its own moves")
+        QTest::newRow("copies of one event: the highest SEQUENCE, with the moves it still has")
             << agenda({"UID:kopie\nSEQUENCE:2\nDTSTAMP:20250901T080000Z\n"
                        "DTSTART;TZID=Europe/Brussels:20251006T190000\nRRULE:FREQ=WEEKLY;COUNT=3\n"
                        "EXDATE;TZID=Europe/Brussels:20251020T190000\nSUMMARY:Nieuw",
@@ -354,8 +413,37 @@ private slots:
                        "RECURRENCE-ID;TZID=Europe/Brussels:20251013T190000\n"
                        "DTSTART;TZID=Europe/Brussels:20251014T190000\nSUMMARY:Oud verplaatst"})
             << QStringList{u"20251006T170000Z 2025-10-06 19:00 Nieuw"_s,
-                           u"20251013T170000Z 2025-10-13 19:00 Nieuw"_s}
+                           u"20251013T170000Z 2025-10-14 19:00 Oud verplaatst"_s}
             << QString();
+        // An occurrence moved for an older version of the series holds while the newest still has it.
+        const QByteArray reeks = "UID:les\nSEQUENCE:@SEQ@\nDTSTART;TZID=Europe/Brussels:20251006T190000\n"
+                                 "RRULE:FREQ=WEEKLY;@EINDE@\nSUMMARY:Les";
+        const auto versie = [&](int volgnummer, const QByteArray& einde) {
+            return QByteArray(reeks)
+                .replace("@SEQ@", QByteArray::number(volgnummer))
+                .replace("@EINDE@", einde);
+        };
+        const QByteArray verplaatst =
+            "UID:les\nSEQUENCE:2\nRECURRENCE-ID;TZID=Europe/Brussels:20251013T190000\n"
+            "DTSTART;TZID=Europe/Brussels:20251014T190000\nSUMMARY:Les (verplaatst)";
+        QTest::newRow("a moved occurrence older than the series it is still in")
+            << agenda({versie(1, "COUNT=3"), verplaatst, versie(3, "COUNT=3")})
+            << QStringList{u"20251006T170000Z 2025-10-06 19:00 Les"_s,
+                           u"20251013T170000Z 2025-10-14 19:00 Les (verplaatst)"_s,
+                           u"20251020T170000Z 2025-10-20 19:00 Les"_s}
+            << QString();
+        QTest::newRow("a moved occurrence older than the series that excludes it")
+            << agenda({verplaatst, versie(3, "COUNT=3\nEXDATE;TZID=Europe/Brussels:20251013T190000")})
+            << QStringList{u"20251006T170000Z 2025-10-06 19:00 Les"_s,
+                           u"20251020T170000Z 2025-10-20 19:00 Les"_s}
+            << QString();
+        QTest::newRow("a moved occurrence older than the series that ends before it, by UNTIL")
+            << agenda({verplaatst, versie(3, "UNTIL=20251007T000000Z")})
+            << QStringList{u"20251006T170000Z 2025-10-06 19:00 Les"_s} << QString();
+        QTest::newRow("a moved occurrence older than the series that ends before it, by COUNT")
+            << agenda({verplaatst, versie(3, "COUNT=1")})
+            << QStringList{u"20251006T170000Z 2025-10-06 19:00 Les"_s} << QString();
+
         QTest::newRow("copies of one event: the same SEQUENCE, the latest DTSTAMP")
             << agenda({"UID:stempel\nDTSTAMP:20250905T080000Z\nDTSTART:20251008T150000Z\nSUMMARY:Later",
                        "UID:stempel\nDTSTAMP:20250801T080000Z\nDTSTART:20251001T150000Z\nSUMMARY:Eerder"})
@@ -401,6 +489,35 @@ private slots:
             << QStringList{u"20251001T100000Z 2025-10-01 12:00 Cursus"_s}
             << u"Niet alles overgenomen: 1 afspraak staat erin, maar van 1 afspraak kon de herhaling niet "
                u"gelezen worden: alleen haar eerste datum is overgenomen."_s;
+        const QString eersteDatum =
+            u"Niet alles overgenomen: 1 afspraak staat erin, maar van 1 afspraak kon de herhaling niet "
+            u"gelezen worden: alleen haar eerste datum is overgenomen."_s;
+        QTest::newRow("a rule libical reads but cannot walk: BYYEARDAY beside BYMONTH")
+            << agenda({"UID:nieuwjaar\nDTSTART:20260101T100000Z\nRRULE:FREQ=YEARLY;BYMONTH=1;BYYEARDAY=1\n"
+                       "SUMMARY:Nieuwjaar"})
+            << QStringList{u"20260101T100000Z 2026-01-01 11:00 Nieuwjaar"_s} << eersteDatum;
+        QTest::newRow("a rule libical reads but cannot walk: BYSETPOS over hours")
+            << agenda({"UID:pos\nDTSTART:20251013T060000Z\n"
+                       "RRULE:FREQ=MONTHLY;COUNT=3;BYSETPOS=3,-3;BYMONTHDAY=13,17;BYHOUR=6,18\nSUMMARY:Pos"})
+            << QStringList{u"20251013T060000Z 2025-10-13 08:00 Pos"_s} << eersteDatum;
+
+        // A walk that ends by its COUNT is whole, also where the budget would have ended it later.
+        QTest::newRow("every second, three times")
+            << agenda({"UID:sec\nDTSTART:20251001T100000Z\nRRULE:FREQ=SECONDLY;COUNT=3\nSUMMARY:Sec"})
+            << QStringList{u"20251001T100000Z 2025-10-01 12:00 Sec"_s,
+                           u"20251001T100001Z 2025-10-01 12:00 Sec"_s,
+                           u"20251001T100002Z 2025-10-01 12:00 Sec"_s}
+            << QString();
+        QTest::newRow("every minute, counted, two years before")
+            << agenda({"UID:min\nDTSTART:20230901T100000Z\nRRULE:FREQ=MINUTELY;COUNT=5\nSUMMARY:Min",
+                       "UID:los\nDTSTART:20251001T100000Z\nSUMMARY:Los"})
+            << QStringList{u"20251001T100000Z 2025-10-01 12:00 Los"_s} << QString();
+
+        // A calendar that is whole, with only lines outside any part after it, as a cache may add.
+        QTest::newRow("a line after END:VCALENDAR")
+            << agenda({"UID:los\nDTSTART:20251001T100000Z\nSUMMARY:Los"}) +
+                   "X-COMMENT:Cached from 2022-02-20 14:28:21\r\n\r\n"
+            << QStringList{u"20251001T100000Z 2025-10-01 12:00 Los"_s} << QString();
     }
     void zoalsAndereAgendas() {
         QFETCH(QByteArray, tekst);
@@ -444,6 +561,27 @@ private slots:
         }
         QTest::newRow("changes of one series from an occurrence on")
             << agenda(wijzigingen) << 53 << u"Vanaf %1"_s.arg(wijzigingen.size() - 2);
+
+        // Each needs a walk of the series to find that the series no longer has it.
+        QList<QByteArray> oudVerplaatst{
+            "UID:reeks\nSEQUENCE:1\nDTSTART:20250901T100000Z\nRRULE:FREQ=WEEKLY;COUNT=53\nSUMMARY:Reeks"};
+        bytes = 0;
+        const QDateTime eerstVerplaatst(QDate(2025, 9, 1), QTime(10, 0, 30), QTimeZone::utc());
+        for (int i = 0; bytes < grootte; ++i) {
+            const QByteArray van =
+                eerstVerplaatst.addSecs(60 * i).toString(u"yyyyMMdd'T'HHmmss'Z'"_s).toLatin1();
+            oudVerplaatst << "UID:reeks\nSEQUENCE:0\nRECURRENCE-ID:" + van + "\nDTSTART:" + van +
+                                 "\nSUMMARY:Verplaatst";
+            bytes += oudVerplaatst.last().size() + 30;
+        }
+        QTest::newRow("occurrences moved for an older version, no longer in the series")
+            << agenda(oudVerplaatst) << 53 << u"Reeks"_s;
+
+        // Each a name no zone has, to be looked up without touching the disk.
+        QByteArray zones = "UID:zones\nDTSTART:20251001T100000Z\nSUMMARY:Zones";
+        for (int i = 0; zones.size() < grootte; ++i)
+            zones += "\nEXDATE;TZID=../../../../zone/" + QByteArray::number(i) + ":19900101T100000";
+        QTest::newRow("a TZID of its own on every line") << agenda({zones}) << 1 << u"Zones"_s;
     }
     void kopieenEnWijzigingenBijDuizenden() {
         if (!Geheugengrens::inKind(qint64(512) << 20))
@@ -508,6 +646,52 @@ private slots:
         }
         QTEST(sleutels, "sleutels");
         QTEST(minuten, "minuten");
+    }
+
+    // A TZID names a zone, never a file of this computer: one the feed describes, one Qt knows (also by
+    // its Windows name or behind another program's prefix), else it is unknown and read in Brussels.
+    // Each read has a few seconds: a reader that opened the FIFO would wait there for good.
+    void tzidIsGeenBestand_data() {
+        QTest::addColumn<QByteArray>("tekst");
+        QTest::addColumn<QStringList>("afspraken");
+
+        // From the zone folder up to the root, then down into the test's folder.
+        const QByteArray map = QFile::encodeName(m_map.path()).mid(1);
+        const QByteArray omhoog = "../../../../../../../../../../" + map;
+        const auto les = [](const QByteArray& zone) {
+            return agenda({"UID:les\nDTSTART;TZID=" + zone + ":20251001T100000\nDTEND;TZID=" + zone +
+                           ":20251001T110000\nEXDATE;TZID=" + zone +
+                           ":20251008T100000\nRRULE:FREQ=WEEKLY;COUNT=2\nSUMMARY:Les"});
+        };
+        const QStringList brussel{u"20251001T080000Z 2025-10-01 10:00-11:00 Les"_s};
+        QTest::newRow("a copy of a zone file up the folders") << les(omhoog + "/Tokio") << brussel;
+        QTest::newRow("the same behind libical's prefix")
+            << les("/freeassociation.sourceforge.net/" + omhoog + "/Tokio") << brussel;
+        QTest::newRow("a FIFO") << les(omhoog + "/fifo") << brussel;
+        QTest::newRow("a FIFO behind a zone folder") << les("/Europe/" + omhoog + "/fifo") << brussel;
+        QTest::newRow("the feed's own VTIMEZONE of that name")
+            << agenda("BEGIN:VTIMEZONE\nTZID:" + omhoog +
+                          "/fifo\nBEGIN:STANDARD\nDTSTART:19700101T000000\nTZOFFSETFROM:+0900\n"
+                          "TZOFFSETTO:+0900\nEND:STANDARD\nEND:VTIMEZONE",
+                      {"UID:les\nDTSTART;TZID=" + omhoog + "/fifo:20251001T100000\nSUMMARY:Les"})
+            << QStringList{u"20251001T010000Z 2025-10-01 03:00 Les"_s};
+        QTest::newRow("a zone behind another program's prefix")
+            << les("/mozilla.org/20050126_1/Europe/London")
+            << QStringList{u"20251001T090000Z 2025-10-01 11:00-12:00 Les"_s};
+        QTest::newRow("a Windows name")
+            << les("Tokyo Standard Time") << QStringList{u"20251001T010000Z 2025-10-01 03:00-04:00 Les"_s};
+    }
+    void tzidIsGeenBestand() {
+        QFETCH(QByteArray, tekst);
+
+        const std::optional<Agendafeed::Uitkomst> uitkomst =
+            leesBinnen(tekst, std::chrono::seconds(5), m_map.filePath(u"fifo"_s));
+        QVERIFY2(uitkomst, "De feed werd niet op tijd gelezen.");
+        QVERIFY(!uitkomst->fout);
+        QStringList afspraken;
+        for (const Agendafeed::Afspraak& a : uitkomst->afspraken)
+            afspraken << zoalsGelezen(a);
+        QTEST(afspraken, "afspraken");
     }
 
     // What one feed may cost: a limit on its appointments, on the steps of all its rules together and
