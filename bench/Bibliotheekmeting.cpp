@@ -195,7 +195,7 @@ struct Gewonetabel {
             for (const int k : kolommen)
                 cellen.append(rijen.index(r, k).data().toString());
             bron.cellen.append(cellen);
-            bron.zoekteksten.append(zoekteksten.value(rijen.rijen().at(r).id));
+            bron.zoekteksten.append(zoekteksten.value(rijen.rij(r).id));
         }
         filter.setSourceModel(&bron);
         filter.setFilterRole(Qt::UserRole);
