@@ -4,11 +4,11 @@
 // run on the interface thread while the teacher waits, so each must stay within one frame.
 // The library screen itself, in the main window of the application on a full library (2,000 works),
 // times its search: from the end of the typing pause, and from the keystroke, until the table is
-// filtered and painted, beside a plain QTableView over a QSortFilterProxyModel over a plain table model
-// of the same rows and columns, filtered after the same pause; on the heavy teacher and on the school of
-// bench/Schermmeting (one academy, 500 pupils, 40 weekly hours over five days), whose "Vandaag" opens
-// the day's first lesson sheet by itself on a school day. `bibliotheekmeting zoeken zwaar|school` times
-// that row alone, in this process (to profile).
+// filtered and painted, beside a plain QTableView (Qt's default delegate) over a QSortFilterProxyModel
+// over a plain table model of the same rows and columns, filtered after the same pause; on the heavy
+// teacher and on the school of bench/Schermmeting (one academy, 500 pupils, 40 weekly hours over five
+// days), whose "Vandaag" opens the day's first lesson sheet by itself on a school day.
+// `bibliotheekmeting zoeken zwaar|school` times those rows alone, in this process (to profile).
 #include "Gebeurtenisteller.h"
 #include "Meting.h"
 #include "Thuismap.h"
@@ -195,7 +195,7 @@ struct Gewonetabel {
             for (const int k : kolommen)
                 cellen.append(rijen.index(r, k).data().toString());
             bron.cellen.append(cellen);
-            bron.zoekteksten.append(zoekteksten.value(rijen.rijen().at(r).id));
+            bron.zoekteksten.append(zoekteksten.value(rijen.rij(r).id));
         }
         filter.setSourceModel(&bron);
         filter.setFilterRole(Qt::UserRole);
@@ -230,10 +230,23 @@ struct Zoektijd {
     double vanDeToets = 0;
 };
 
+// Counts the paint events of a table's rows.
+struct Tekenteller : QObject {
+    int aantal = 0;
+    bool eventFilter(QObject*, QEvent* gebeurtenis) override {
+        if (gebeurtenis->type() == QEvent::Paint)
+            ++aantal;
+        return false;
+    }
+};
+
 // Types the word into `veld` at once, lets the screen settle and waits, without delivering events,
 // until its pause is over; one clock then runs from the end of the pause, the other from the last
-// key, until `klaar` and the painting of `venster`.
-Zoektijd zoekMet(QLineEdit* veld, QWidget* venster, const std::function<bool()>& klaar, bool& goed) {
+// key, until `klaar`, the rows of `tabel` painted and the event loop at rest. Each side paints what
+// its own search made dirty, as on a key of the teacher's: no window is painted whole on top.
+Zoektijd zoekMet(QLineEdit* veld, QAbstractItemView* tabel, const std::function<bool()>& klaar, bool& goed) {
+    Tekenteller geschilderd;
+    tabel->viewport()->installEventFilter(&geschilderd);
     QElapsedTimer sinds;
     sinds.start();
     QTest::keyClicks(veld, zoekwoord.chopped(1));
@@ -248,8 +261,12 @@ Zoektijd zoekMet(QLineEdit* veld, QWidget* venster, const std::function<bool()>&
         QThread::msleep(static_cast<unsigned long>(pauze - sinds.elapsed()));
     QElapsedTimer klok;
     klok.start();
-    rust(venster, klaar, "de zoekopdracht na de pauze");
-    return {ms(klok), ms(toets)};
+    geschilderd.aantal = 0;
+    rust(
+        nullptr, [&] { return klaar() && geschilderd.aantal > 0; }, "de zoekopdracht na de pauze");
+    const Zoektijd tijd{ms(klok), ms(toets)};
+    tabel->viewport()->removeEventFilter(&geschilderd);
+    return tijd;
 }
 
 bool zoekInHetScherm(Bibliotheek& bibliotheek, const Administratie& a, int keer, const QString& wie) {
@@ -268,13 +285,15 @@ bool zoekInHetScherm(Bibliotheek& bibliotheek, const Administratie& a, int keer,
     for (int h = 0; h <= keer; ++h) {
         veld->clear();
         gewoon.zoek->clear();
+        // Emptied at once: its pause would end inside the library's clock.
+        gewoon.pauze.stop();
         gewoon.filter.setFilterFixedString(QString());
         rust(
             hoofdvenster(), [&] { return model.zoekVertraagd().isEmpty(); }, "de lege zoekopdracht");
         const Zoektijd tijd = zoekMet(
-            veld, &bibliotheek, [&] { return model.zoekVertraagd() == zoekwoord; }, goed);
+            veld, bibliotheek.tabel(), [&] { return model.zoekVertraagd() == zoekwoord; }, goed);
         const Zoektijd gewoneTijd = zoekMet(
-            gewoon.zoek, &gewoon.venster,
+            gewoon.zoek, gewoon.tabel,
             [&] { return gewoon.filter.filterRegularExpression().pattern() != QString(); }, goed);
         goed &= klopt(gewoon.filter.rowCount() == rijen->rowCount() && rijen->rowCount() > 0,
                       "de tabellen tonen na de zoekopdracht niet evenveel rijen");

@@ -479,7 +479,7 @@ void Bibliotheek::volgSelectie() {
         getoond.insert(index.data(Bibliotheekrijen::sleutelRol).toString());
     QSet<QString> gewenst;
     for (const int rij : m_rijen->geselecteerdeRijen())
-        gewenst.insert(m_rijen->rijen().at(rij).sleutel);
+        gewenst.insert(m_rijen->rij(rij).sleutel);
     if (getoond != gewenst)
         naarTabelselectie();
 }
@@ -637,11 +637,11 @@ QSet<QString> Bibliotheek::rijenVoor(const QModelIndex& index) const {
 
 void Bibliotheek::zweef(const QPoint& plek) {
     const QModelIndex index = m_tabel->indexAt(plek);
-    if (!index.isValid() || index.row() >= m_rijen->rijen().size()) {
+    if (!index.isValid() || index.row() >= m_rijen->rowCount()) {
         m_ballon->verberg();
         return;
     }
-    const Werkrij& rij = m_rijen->rijen().at(index.row());
+    const Werkrij& rij = m_rijen->rij(index.row());
     const QString kolom = Bibliotheekkolommen::definities().at(index.column()).id;
     QRect vak;
     QWidget* inhoud = Bibliotheekcel::ballon(rij, kolom, m_tabel->visualRect(index), plek, &vak);

@@ -35,6 +35,12 @@ QRect tekstvak(const QString& tekst, const QRect& cel) {
     return QRectF(vak.left(), vak.top(), breedte, vak.height()).toAlignedRect();
 }
 
+// Every row draws the same few buttons: rendered once per symbol and colour, not read from SVG per cell.
+void tekenKnop(QPainter& schilder, const QRectF& vak, QStringView symbool, const QColor& kleur) {
+    const qreal verhouding = schilder.device() ? schilder.device()->devicePixelRatio() : 1.0;
+    schilder.drawPixmap(vak, Iconen::beeld(symbool, kleur, int(knopmaat), verhouding), QRectF());
+}
+
 } // namespace
 
 Bibliotheekcel::Bibliotheekcel(Bibliotheekmodel& model, const Bibliotheekrijen& rijen,
@@ -107,9 +113,9 @@ void Bibliotheekcel::paint(QPainter* schilder, const QStyleOptionViewItem& optie
     achter.text.clear();
     if (QStyle* stijl = optie.widget ? optie.widget->style() : nullptr)
         stijl->drawPrimitive(QStyle::PE_PanelItemViewItem, &achter, schilder, optie.widget);
-    if (index.row() >= m_rijen.rijen().size())
+    if (index.row() >= m_rijen.rowCount())
         return;
-    const Werkrij& rij = m_rijen.rijen().at(index.row());
+    const Werkrij& rij = m_rijen.rij(index.row());
     const bool gekozen = optie.state & QStyle::State_Selected;
     const QRectF vak = inhoud(optie.rect);
     const QString& kolom = kolomId(index);
@@ -125,10 +131,10 @@ void Bibliotheekcel::paint(QPainter* schilder, const QStyleOptionViewItem& optie
     } else if (kolom == u"favoriet") {
         if (rij.eigenaarnaam)
             schilder->setOpacity(0.5);
-        Iconen::teken(*schilder, knopvak(optie.rect), rij.favoriet ? u"star.fill" : u"star",
-                      rij.favoriet ? Palet::geel() : Palet::quaternair());
+        tekenKnop(*schilder, knopvak(optie.rect), rij.favoriet ? u"star.fill" : u"star",
+                  rij.favoriet ? Palet::geel() : Palet::quaternair());
     } else if (kolom == Bibliotheekkolommen::meerId) {
-        Iconen::teken(*schilder, knopvak(optie.rect), u"ellipsis.circle", Palet::secundair());
+        tekenKnop(*schilder, knopvak(optie.rect), u"ellipsis.circle", Palet::secundair());
     } else if (kolom == u"graad") {
         Celtekst::tekenOfStreep(*schilder, vak, rij.graad, Letters::body(), Palet::primair(), gekozen);
     } else if (kolom == u"nummer") {
@@ -157,13 +163,13 @@ bool Bibliotheekcel::editorEvent(QEvent* gebeurtenis, QAbstractItemModel* model,
         return QStyledItemDelegate::editorEvent(gebeurtenis, model, optie, index);
     const QString& kolom = kolomId(index);
     const bool ster = kolom == u"favoriet";
-    if ((!ster && kolom != Bibliotheekkolommen::meerId) || index.row() >= m_rijen.rijen().size())
+    if ((!ster && kolom != Bibliotheekkolommen::meerId) || index.row() >= m_rijen.rowCount())
         return QStyledItemDelegate::editorEvent(gebeurtenis, model, optie, index);
     auto* muis = static_cast<QMouseEvent*>(gebeurtenis);
     if (muis->button() != Qt::LeftButton ||
         !knopvak(optie.rect).adjusted(-4, -4, 4, 4).contains(muis->position()))
         return QStyledItemDelegate::editorEvent(gebeurtenis, model, optie, index);
-    const Werkrij& rij = m_rijen.rijen().at(index.row());
+    const Werkrij& rij = m_rijen.rij(index.row());
     // A borrowed work's star belongs to its owner: the click selects the row as anywhere else.
     if (ster && rij.eigenaarnaam)
         return QStyledItemDelegate::editorEvent(gebeurtenis, model, optie, index);
@@ -180,9 +186,9 @@ bool Bibliotheekcel::editorEvent(QEvent* gebeurtenis, QAbstractItemModel* model,
 
 bool Bibliotheekcel::helpEvent(QHelpEvent* gebeurtenis, QAbstractItemView* beeld,
                                const QStyleOptionViewItem& optie, const QModelIndex& index) {
-    if (!gebeurtenis || !beeld || index.row() >= m_rijen.rijen().size())
+    if (!gebeurtenis || !beeld || index.row() >= m_rijen.rowCount())
         return false;
-    const QString tekst = hulp(m_rijen.rijen().at(index.row()), kolomId(index));
+    const QString tekst = hulp(m_rijen.rij(index.row()), kolomId(index));
     if (tekst.isEmpty()) {
         QToolTip::hideText();
         gebeurtenis->ignore();

@@ -364,6 +364,11 @@ const Kastgegevens& Bibliotheekmodel::kastgegevens() {
     });
 }
 
+const Kastcache::Geordend& Bibliotheekmodel::geordendeKast() {
+    kastgegevens();
+    return m_kastcache.geordend();
+}
+
 QList<Kastwerk> Bibliotheekmodel::zichtbareWerken() const {
     return Kastgegevens::zichtbareWerken(m_administratie, m_enkelFavorieten);
 }

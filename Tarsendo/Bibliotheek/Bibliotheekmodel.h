@@ -189,6 +189,8 @@ public:
     Kastsleutel kastsleutel() const;
     // Sorted by `volgorde`; built again only when the store or a filter changed.
     const Kastgegevens& kastgegevens();
+    // Every offered work in the screen's order, of which `kastgegevens` picks its rows.
+    const Kastcache::Geordend& geordendeKast();
     QList<Kastwerk> zichtbareWerken() const;
     QString aantaltekst();
 

@@ -51,19 +51,85 @@ Bibliotheekrijen::Bibliotheekrijen(Bibliotheekmodel& model, QObject* ouder)
 }
 
 void Bibliotheekrijen::ververs() {
-    // A shared copy: the cache may build other rows while the view answers the signals below.
-    const QList<Werkrij> nieuw = m_model.kastgegevens().rijen;
+    const Kastgegevens& gegevens = m_model.kastgegevens();
+    const Kastcache::Geordend& geordend = m_model.geordendeKast();
+    std::vector<qsizetype> getoond;
+    getoond.reserve(gegevens.plaatsen.size());
+    for (const qsizetype plaats : gegevens.plaatsen)
+        getoond.push_back(geordend.rang[size_t(plaats)]);
+    // Shared copies: the cache may build other rows while the view answers the signals below.
+    const QList<Werkrij> alle = geordend.gegevens.rijen;
+    const QList<Werkrij> nieuw = gegevens.rijen;
+    const quint64 generatie = geordend.generatie;
     {
         const QScopedValueRollback bezig(m_volgt, true);
-        if (!herschik(nieuw) && !volg(nieuw)) {
-            beginResetModel();
-            m_rijen = nieuw;
-            endResetModel();
-        }
+        if (m_generatie == generatie)
+            toon(getoond);
+        else
+            volgAnders(nieuw);
     }
-    m_rijen = nieuw;
-    m_plaatsen = Rijenvolger<Werkrij, &Werkrij::sleutel>::plaatsenVan(m_rijen);
+    if (m_generatie != generatie) {
+        // The rows `m_rijen` holds now are these.
+        m_alle = alle;
+        m_getoond = std::move(getoond);
+        m_generatie = generatie;
+        m_rangen.clear();
+        m_overgang = false;
+        m_rijen.clear();
+        m_plaatsen.clear();
+    }
     emit bijgewerkt();
+}
+
+void Bibliotheekrijen::toon(const std::vector<qsizetype>& getoond) {
+    std::vector<bool> blijft(size_t(m_alle.size()));
+    for (const qsizetype rang : getoond)
+        blijft[size_t(rang)] = true;
+    // From the end, so the rows before a run keep their places.
+    for (int eind = int(m_getoond.size()) - 1; eind >= 0;) {
+        if (blijft[size_t(m_getoond[size_t(eind)])]) {
+            --eind;
+            continue;
+        }
+        int begin = eind;
+        while (begin > 0 && !blijft[size_t(m_getoond[size_t(begin - 1)])])
+            --begin;
+        beginRemoveRows({}, begin, eind);
+        m_getoond.erase(m_getoond.begin() + begin, m_getoond.begin() + eind + 1);
+        endRemoveRows();
+        eind = begin - 1;
+    }
+    // What is left is the new rows without those that come, in the same order.
+    std::vector<bool> was(size_t(m_alle.size()));
+    for (const qsizetype rang : m_getoond)
+        was[size_t(rang)] = true;
+    for (int plaats = 0; plaats < int(getoond.size());) {
+        if (was[size_t(getoond[size_t(plaats)])]) {
+            ++plaats;
+            continue;
+        }
+        int eind = plaats;
+        while (eind + 1 < int(getoond.size()) && !was[size_t(getoond[size_t(eind + 1)])])
+            ++eind;
+        beginInsertRows({}, plaats, eind);
+        m_getoond.insert(m_getoond.begin() + plaats, getoond.begin() + plaats, getoond.begin() + eind + 1);
+        endInsertRows();
+        plaats = eind + 1;
+    }
+}
+
+void Bibliotheekrijen::volgAnders(const QList<Werkrij>& nieuw) {
+    m_rijen.clear();
+    m_rijen.reserve(qsizetype(m_getoond.size()));
+    for (const qsizetype rang : m_getoond)
+        m_rijen.append(m_alle[rang]);
+    m_plaatsen = Rijenvolger<Werkrij, &Werkrij::sleutel>::plaatsenVan(m_rijen);
+    m_overgang = true;
+    if (!herschik(nieuw) && !volg(nieuw)) {
+        beginResetModel();
+        m_rijen = nieuw;
+        endResetModel();
+    }
 }
 
 bool Bibliotheekrijen::herschik(const QList<Werkrij>& nieuw) {
@@ -132,9 +198,25 @@ void Bibliotheekrijen::meldGewijzigd(const QList<int>& rijen) {
 
 QList<int> Bibliotheekrijen::geselecteerdeRijen() const {
     QList<int> uit;
-    for (const QString& sleutel : m_model.selectie())
-        if (const auto plaats = m_plaatsen.constFind(sleutel); plaats != m_plaatsen.cend())
-            uit.append(*plaats);
+    if (m_overgang) {
+        for (const QString& sleutel : m_model.selectie())
+            if (const auto plaats = m_plaatsen.constFind(sleutel); plaats != m_plaatsen.cend())
+                uit.append(*plaats);
+    } else {
+        if (m_rangen.isEmpty() && !m_model.selectie().isEmpty()) {
+            m_rangen.reserve(m_alle.size());
+            for (qsizetype i = 0; i < m_alle.size(); ++i)
+                m_rangen.insert(m_alle[i].sleutel, i);
+        }
+        for (const QString& sleutel : m_model.selectie()) {
+            const auto rang = m_rangen.constFind(sleutel);
+            if (rang == m_rangen.cend())
+                continue;
+            const auto plaats = std::lower_bound(m_getoond.cbegin(), m_getoond.cend(), *rang);
+            if (plaats != m_getoond.cend() && *plaats == *rang)
+                uit.append(int(plaats - m_getoond.cbegin()));
+        }
+    }
     std::sort(uit.begin(), uit.end());
     return uit;
 }
@@ -155,7 +237,9 @@ Qt::SortOrder Bibliotheekrijen::sorteerrichting() const {
 }
 
 int Bibliotheekrijen::rowCount(const QModelIndex& ouder) const {
-    return ouder.isValid() ? 0 : int(m_rijen.size());
+    if (ouder.isValid())
+        return 0;
+    return int(m_overgang ? m_rijen.size() : qsizetype(m_getoond.size()));
 }
 
 int Bibliotheekrijen::columnCount(const QModelIndex& ouder) const {
@@ -163,14 +247,14 @@ int Bibliotheekrijen::columnCount(const QModelIndex& ouder) const {
 }
 
 QVariant Bibliotheekrijen::data(const QModelIndex& index, int rol) const {
-    if (!index.isValid() || index.row() >= m_rijen.size() || index.column() >= columnCount())
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
-    const Werkrij& rij = m_rijen[index.row()];
+    const Werkrij& werk = rij(index.row());
     switch (rol) {
     case Qt::DisplayRole:
-        return celtekst(rij, Bibliotheekkolommen::definities().at(index.column()).id);
+        return celtekst(werk, Bibliotheekkolommen::definities().at(index.column()).id);
     case sleutelRol:
-        return rij.sleutel;
+        return werk.sleutel;
     default:
         return {};
     }

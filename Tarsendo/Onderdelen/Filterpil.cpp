@@ -56,6 +56,9 @@ void Filterpil::zetSelectie(const QVariant& selectie) {
 }
 
 void Filterpil::zetKeuzes(QList<Keuze> keuzes) {
+    // A screen sets its choices again whenever its rows change; the same choices need no new layout.
+    if (keuzes == m_keuzes)
+        return;
     m_keuzes = std::move(keuzes);
     updateGeometry();
     update();

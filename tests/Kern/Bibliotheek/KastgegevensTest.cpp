@@ -457,11 +457,26 @@ private slots:
         for (size_t i = 0; i < af.plaatsen.size(); ++i)
             QCOMPARE(alles.rijen[af.plaatsen[i]].id, af.rijen[qsizetype(i)].id);
 
+        // A filter or search picks its rows from the whole library in that order: the same generation,
+        // and the rows stand there at ascending places.
+        const quint64 generatie = cache.geordend().generatie;
+        QCOMPARE(ids(cache.geordend().gegevens.rijen), ids(af.rijen));
         sleutel.graadFilter = G::derde;
         QCOMPARE(cache.gegevens(sleutel, opTitelAf, maak).rijen.size(), 2);
         sleutel.zoek = u"étude"_s;
         QCOMPARE(ids(cache.gegevens(sleutel, opTitelAf, maak).rijen), QStringList{u"E4"_s});
         QCOMPARE(gebouwd, 1);
+        QCOMPARE(cache.geordend().generatie, generatie);
+        const Kastgegevens& gezocht = cache.gegevens(sleutel, opTitelAf, maak);
+        qsizetype vorige = -1;
+        for (qsizetype i = 0; i < gezocht.rijen.size(); ++i) {
+            const qsizetype rang = cache.geordend().rang[size_t(gezocht.plaatsen[size_t(i)])];
+            QVERIFY(rang > vorige);
+            QCOMPARE(cache.geordend().gegevens.rijen[rang].id, gezocht.rijen[i].id);
+            vorige = rang;
+        }
+        QVERIFY(cache.gegevens(sleutel, opTitel, maak).rijen.size() == 1);
+        QVERIFY(cache.geordend().generatie != generatie);
         sleutel.enkelFavorieten = true;
         sleutel.graadFilter.reset();
         sleutel.zoek.clear();

@@ -57,6 +57,8 @@ struct Spiegel {
     int resets = 0;
     int verwijderd = 0;
     int ingevoegd = 0;
+    int herschikt = 0;
+    int veranderd = 0;
 
     explicit Spiegel(const QAbstractItemModel& m) {
         const auto lees = [&m](int rij, int kolom) {
@@ -75,7 +77,10 @@ struct Spiegel {
             ++resets;
             alles();
         });
-        QObject::connect(&m, &QAbstractItemModel::layoutChanged, alles);
+        QObject::connect(&m, &QAbstractItemModel::layoutChanged, [this, alles] {
+            ++herschikt;
+            alles();
+        });
         QObject::connect(&m, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex&, int van, int tot) {
             ++verwijderd;
             sleutels.remove(van, tot - van + 1);
@@ -91,6 +96,7 @@ struct Spiegel {
                          });
         QObject::connect(&m, &QAbstractItemModel::dataChanged,
                          [this, &m](const QModelIndex& van, const QModelIndex& tot) {
+                             ++veranderd;
                              for (int r = van.row(); r <= tot.row(); ++r)
                                  titels[r] = m.index(r, 0).data().toString();
                          });
@@ -187,7 +193,8 @@ private slots:
     }
 
     // A search typed after another one (or after none): the rows a view holds by the model's signals
-    // are those a model made anew for that search shows, and none of it starts the model anew. The
+    // are those a model made anew for that search shows, and it only hides and shows rows, as a filter
+    // proxy does: nothing starts anew, moves or is announced as changed. The
     // search reads title, composer, arranger, the number with its grade, keywords and parts, case
     // folded but accents kept.
     void zoekenInPlaats_data() {
@@ -231,6 +238,8 @@ private slots:
         Spiegel spiegel(rijen);
         kast.zoek(model, zoek);
         QCOMPARE(spiegel.resets, 0);
+        QCOMPARE(spiegel.herschikt, 0);
+        QCOMPARE(spiegel.veranderd, 0);
         QCOMPARE(spiegel.titels, titels);
         QCOMPARE(spiegel.sleutels, kast.verseSleutels(zoek, model.volgorde()));
         QCOMPARE(sleutels(rijen), spiegel.sleutels);
