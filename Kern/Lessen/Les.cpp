@@ -291,9 +291,10 @@ std::optional<QString> Les::notitieVoor(const QString& leerlingId) const {
 }
 
 std::optional<QDateTime> Les::laatstGemaildOp() const {
-    if (mails.isEmpty())
-        return std::nullopt;
-    return mails.last().op;
+    for (auto mail = mails.crbegin(); mail != mails.crend(); ++mail)
+        if (!mail->klaargezet)
+            return mail->op;
+    return std::nullopt;
 }
 
 void Les::zetNotitie(const QString& tekst, const QString& sleutel) {

@@ -187,6 +187,7 @@ struct Les {
     std::optional<QString> tekeningnaam(const QString& tekeningId) const;
     std::optional<QString> notitieVoor(const QString& leerlingId) const;
     bool isAfwezig(const QString& leerlingId) const { return afwezig.contains(leerlingId); }
+    // The moment of the last mail that left: one only put in the outbox (`klaargezet`) is not mailed.
     std::optional<QDateTime> laatstGemaildOp() const;
 
     // The note as typed; removed when it is blank.

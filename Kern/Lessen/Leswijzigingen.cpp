@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 
 #include "Kern/Basis/Weergave.h"
+#include "Kern/Lessen/Verzendwoorden.h"
 
 #include <algorithm>
 #include <map>
@@ -15,20 +16,25 @@ QString leerlingentekst(qint64 aantal) {
     return aantal == 1 ? u"1 leerling"_s : QString::number(aantal) + u" leerlingen"_s;
 }
 
-QString bereikzin(const Ontvangers& bereik) {
+QString bereikzin(const Ontvangers& bereik, const std::optional<QString>& wachtreden) {
     if (bereik.leerlingen < 1)
         return u"Niemand heeft een adres om te mailen."_s;
-    QString zin = u"De ouders van "_s + leerlingentekst(bereik.leerlingen) + u" krijgen een mail"_s;
+    QString zin = wachtreden
+                      ? u"Ze is voor de ouders van "_s + leerlingentekst(bereik.leerlingen)
+                      : u"De ouders van "_s + leerlingentekst(bereik.leerlingen) + u" krijgen een mail"_s;
     // Plural also for one address: the count is what matters here.
     if (bereik.adressen != bereik.leerlingen)
         zin += u" ("_s + QString::number(bereik.adressen) + u" adressen)"_s;
     return zin + u'.';
 }
 
-QString verwittigtekst(const QString& uitleg, bool mailen, const std::optional<Ontvangers>& bereik) {
+QString verwittigtekst(const QString& uitleg, bool mailen, const std::optional<Ontvangers>& bereik,
+                       const QString& wat, const std::optional<QString>& wachtreden) {
+    const QString eerste =
+        wachtreden && !wat.isEmpty() ? Verzendwoorden::naarHetPostvak(wat, 1, *wachtreden) : uitleg;
     if (mailen && bereik)
-        return uitleg + u' ' + bereikzin(*bereik);
-    return uitleg;
+        return eerste + u' ' + bereikzin(*bereik, wachtreden);
+    return eerste;
 }
 
 Verplaatsbegin verplaatsbegin(const Administratie& administratie, const Verplaatsverzoek& verzoek) {

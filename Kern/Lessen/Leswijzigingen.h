@@ -25,9 +25,14 @@ namespace Leswijzigingen {
 QString leerlingentekst(qint64 aantal);
 // Whom a change mail reaches: "De ouders van 3 leerlingen krijgen een mail (4 adressen).", the
 // addresses only when their count differs from the pupils'; "Niemand heeft een adres om te mailen."
-QString bereikzin(const Ontvangers& bereik);
+// With a `wachtreden` the mail only waits in the outbox, so nobody gets it yet: "Ze is voor de ouders
+// van 3 leerlingen (4 adressen)."
+QString bereikzin(const Ontvangers& bereik, const std::optional<QString>& wachtreden = std::nullopt);
 // The notify box's text: the sheet's explanation, followed by the reach while mailing with one.
-QString verwittigtekst(const QString& uitleg, bool mailen, const std::optional<Ontvangers>& bereik);
+// `uitleg` says who gets the mail; with a `wachtreden` (`Administratie::wachtreden`) `wat` names the
+// mail instead and the text says it goes to the outbox.
+QString verwittigtekst(const QString& uitleg, bool mailen, const std::optional<Ontvangers>& bereik,
+                       const QString& wat = {}, const std::optional<QString>& wachtreden = std::nullopt);
 
 // Moving one lesson.
 // Where the form starts: the old hour's begin, end and room; none of them when the hour is gone.

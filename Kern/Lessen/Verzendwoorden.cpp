@@ -20,6 +20,18 @@ QString inHetPostvak(const QString& wat, qint64 aantal, const QString& wachtrede
     return wat + (aantal > 1 ? u" staan"_s : u" staat"_s) + u" in het postvak: "_s + wachtreden + u'.';
 }
 
+QString naarHetPostvak(const QString& wat, qint64 aantal, const QString& wachtreden) {
+    return wat + (aantal > 1 ? u" komen"_s : u" komt"_s) + u" in het postvak: "_s + wachtreden + u'.';
+}
+
+QString sluitnoot(const std::optional<QString>& wachtreden) {
+    if (wachtreden)
+        return u"Je mag dit blad sluiten terwijl de mails in het postvak komen; sluit de app zelf nog niet "
+               u"af. Bovenaan het venster verschijnt kort een bevestiging zodra ze er allemaal staan."_s;
+    return u"Je mag dit blad sluiten terwijl de mails vertrekken; sluit de app zelf nog niet af. Bovenaan "
+           u"het venster verschijnt kort een bevestiging zodra alles verstuurd is."_s;
+}
+
 QString verstuurhulp(const QString& met, const std::optional<QString>& wachtreden) {
     if (wachtreden)
         return u"Zet de mail in het postvak, "_s + met + u": "_s + *wachtreden;

@@ -16,6 +16,11 @@ QString zinVoorAdressen(const QStringList& adressen, bool wacht,
 // Where `aantal` queued mails are and why: "Mail over Ann staat in het postvak: versturen kan pas met
 // een cloudaccount." (`wat` and `wachtreden` as given, "staan" for more than one).
 QString inHetPostvak(const QString& wat, qint64 aantal, const QString& wachtreden);
+// The same before the send: "De mails komen in het postvak: versturen kan pas met een cloudaccount."
+QString naarHetPostvak(const QString& wat, qint64 aantal, const QString& wachtreden);
+// Under a sheet that sends many mails and may close meanwhile: that they leave and a confirmation
+// follows; with a `wachtreden` that they go to the outbox, which says nothing of leaving.
+QString sluitnoot(const std::optional<QString>& wachtreden);
 // The send button's help: "Verstuurt de mail langs de server, " + `met`; with a `wachtreden` it says
 // where the mail goes instead: "Zet de mail in het postvak, " + `met` + ": " + `wachtreden`.
 QString verstuurhulp(const QString& met, const std::optional<QString>& wachtreden);

@@ -67,8 +67,13 @@ Activiteitenmailblad::Activiteitenmailblad(Administratie& administratie, const K
     auto* uitleg = new QVBoxLayout;
     uitleg->setContentsMargins(0, 0, 0, 0);
     uitleg->setSpacing(8);
-    uitleg->addWidget(tekstlabel(Activiteitenmailblad::uitleg, Letters::caption(), Palet::tertiair(), true));
-    uitleg->addWidget(symboolregel(u"info.circle"_s, vertrek, Letters::caption(), Palet::secundair()));
+    QLabel* wie = tekstlabel(model->uitlegtekst(), Letters::caption(), Palet::tertiair(), true);
+    wie->setObjectName(u"uitleg"_s);
+    uitleg->addWidget(wie);
+    QWidget* vertrek =
+        symboolregel(u"info.circle"_s, model->vertrektekst(), Letters::caption(), Palet::secundair());
+    vertrek->setObjectName(u"vertrek"_s);
+    uitleg->addWidget(vertrek);
     kolom->addLayout(uitleg);
     kolom->addStretch(1);
 

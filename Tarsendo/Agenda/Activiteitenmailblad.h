@@ -23,15 +23,6 @@ public:
     static constexpr int breedte = 600;
     static constexpr int vloer = 480;
 
-    static inline const QString uitleg = QStringLiteral(
-        "Elk gezin krijgt alleen wat hun kind aanbelangt: wat algemeen is of van hun academie, en een "
-        "toonmoment, proef of pianorepetitie alleen als hun kind meedoet, met het eigen programma en "
-        "repetitie-uur. Elk adres dat op de fiche bij “mailen” aanstaat, krijgt een eigen mail, met de "
-        "afzender van de academie; wie het ouderportaal mag gebruiken, krijgt er de link bij.");
-    static inline const QString vertrek = QStringLiteral(
-        "Je mag dit blad sluiten terwijl de mails vertrekken; sluit de app zelf nog niet af. Bovenaan het "
-        "venster verschijnt kort een bevestiging zodra alles verstuurd is.");
-
     ActiviteitenmailbladModel& model() const { return *m_model; }
 
 protected:

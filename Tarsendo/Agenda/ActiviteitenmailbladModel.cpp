@@ -5,6 +5,7 @@
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/Weergave.h"
+#include "Kern/Lessen/Verzendwoorden.h"
 
 using namespace Qt::StringLiterals;
 
@@ -130,10 +131,27 @@ QString ActiviteitenmailbladModel::telregel() const {
     const Activiteitenmailbereik b = bereik();
     if (b.gezinnen == 0)
         return niemand;
-    QString regel = b.gezinnentekst() + u" krijgen een mail"_s;
-    if (b.adressen == b.gezinnen)
-        return regel + u'.';
-    return regel + u" ("_s + QString::number(b.adressen) + u" adressen)."_s;
+    const QString adressen =
+        b.adressen == b.gezinnen ? QString() : u" ("_s + QString::number(b.adressen) + u" adressen)"_s;
+    // Nothing reaches a family from here when the mails only wait: the line says where they go.
+    if (m_administratie && m_administratie->wachtreden())
+        return u"Naar het postvak: "_s + b.gezinnentekst() + adressen + u'.';
+    return b.gezinnentekst() + u" krijgen een mail"_s + adressen + u'.';
+}
+
+QString ActiviteitenmailbladModel::uitlegtekst() const {
+    QString tekst = uitleg;
+    if (!m_administratie)
+        return tekst;
+    if (m_administratie->linkreden())
+        tekst.replace(u"; wie het ouderportaal mag gebruiken, krijgt er de link bij."_s, u"."_s);
+    if (const std::optional<QString> reden = m_administratie->wachtreden())
+        tekst += u' ' + Verzendwoorden::naarHetPostvak(u"De mails"_s, 2, *reden);
+    return tekst;
+}
+
+QString ActiviteitenmailbladModel::vertrektekst() const {
+    return Verzendwoorden::sluitnoot(m_administratie ? m_administratie->wachtreden() : std::nullopt);
 }
 
 bool ActiviteitenmailbladModel::kanVersturen() const {

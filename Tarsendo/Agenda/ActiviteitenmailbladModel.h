@@ -40,6 +40,11 @@ public:
     static inline const QString leeg = QStringLiteral("Er komt niets meer op de kalender.");
     static inline const QString vinkAan = QStringLiteral("Vink minstens één activiteit aan.");
     static inline const QString niemand = QStringLiteral("Geen enkel gezin heeft hiermee te maken.");
+    static inline const QString uitleg = QStringLiteral(
+        "Elk gezin krijgt alleen wat hun kind aanbelangt: wat algemeen is of van hun academie, en een "
+        "toonmoment, proef of pianorepetitie alleen als hun kind meedoet, met het eigen programma en "
+        "repetitie-uur. Elk adres dat op de fiche bij “mailen” aanstaat, krijgt een eigen mail, met de "
+        "afzender van de academie; wie het ouderportaal mag gebruiken, krijgt er de link bij.");
 
     // `kalender` is the teacher's own: the default ticks and the dates of the rows.
     ActiviteitenmailbladModel(Administratie& administratie, const Klok& klok, Kalender kalender,
@@ -71,6 +76,11 @@ public:
     QStringList gekozenActiviteitIds() const;
     Activiteitenmailbereik bereik() const;
     QString telregel() const;
+    // What each family gets (`uitleg`): without a page online no portal link goes along; and where the
+    // mails wait when being online is not enough.
+    QString uitlegtekst() const;
+    // That the sheet may close while the mails go (`Verzendwoorden::sluitnoot`).
+    QString vertrektekst() const;
     bool kanVersturen() const;
     // Hands the mail to the store and closes the sheet; the send goes on without it. Nothing while no
     // family would get a mail.

@@ -148,10 +148,14 @@ QWidget* Delingen::bouwIkDeel() {
     rechtsrij->addWidget(m_maakBezig);
     rechtsrij->addWidget(m_maak);
     eerste->addWidget(new Kaartkop(u"Iemand laten meelezen"_s, u"person.badge.plus"_s, rechts));
-    eerste->addWidget(
-        tekstlabel(u"Maak een code en geef ze door aan wie mag meelezen. Wie ze intikt bij "
-                   u"\u201CIk lees mee\u201D, ziet daarna jouw werken in de eigen lijst staan."_s,
-                   Letters::callout(), Palet::secundair(), true));
+    QString codeuitleg = u"Maak een code en geef ze door aan wie mag meelezen. Wie ze intikt bij "
+                         u"\u201CIk lees mee\u201D, ziet daarna jouw werken in de eigen lijst staan."_s;
+    // Without a cloud account (no page online) only an account on this computer can redeem it.
+    if (m_model->administratie().linkreden())
+        codeuitleg += u" Zonder cloudaccount werkt de code alleen voor een account op deze computer."_s;
+    QLabel* codelabel = tekstlabel(codeuitleg, Letters::callout(), Palet::secundair(), true);
+    codelabel->setObjectName(u"codeuitleg"_s);
+    eerste->addWidget(codelabel);
     eerste->addWidget(tekstlabel(u"Eén code geldt voor één persoon en werkt maar één keer."_s,
                                  Letters::caption(), Palet::secundair(), true));
     m_prive = tekstlabel(QString(), Letters::caption(), Palet::secundair(), true);

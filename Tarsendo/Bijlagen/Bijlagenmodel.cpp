@@ -70,7 +70,8 @@ QCoro::Task<> Bijlagenmodel::haalEnBekijk(Les::Bijlage bijlage) {
         co_return;
     if (zelf->m_haaltOp == bijlage.id)
         zelf->m_haaltOp.reset();
-    const Bijlagetaken::Kopie kopie = Bijlagetaken::maakKopie(bestanden, bijlage, data);
+    const Bijlagetaken::Kopie kopie =
+        Bijlagetaken::maakKopie(bestanden, bijlage, data, &zelf->m_administratie);
     if (kopie.pad)
         zelf->m_bekijken = Bekijken{*kopie.pad, bijlage};
     else

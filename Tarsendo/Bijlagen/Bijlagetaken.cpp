@@ -6,6 +6,7 @@
 #include "Kern/Basis/LeesbareFout.h"
 #include "Kern/Jaarplannen/Jaarplanbijlagefout.h"
 #include "Kern/Materiaal/Bijlagesoort.h"
+#include "Tarsendo/Onderdelen/Verbindingszin.h"
 
 #include <QFileInfo>
 
@@ -73,9 +74,10 @@ QCoro::Task<QStringList> Bijlagetaken::voegToe(QList<QUrl> urls, Bijlagebestande
 }
 
 Bijlagetaken::Kopie Bijlagetaken::maakKopie(const Bijlagebestanden& bestanden, const Les::Bijlage& bijlage,
-                                            const std::optional<QByteArray>& data) {
+                                            const std::optional<QByteArray>& data,
+                                            const Administratie* administratie) {
     if (!data || data->isEmpty())
-        return {.pad = std::nullopt, .melding = nietOpgehaald};
+        return {.pad = std::nullopt, .melding = Verbindingszin::waar(nietOpgehaald, administratie)};
     try {
         return {.pad = bestanden.bewaarKopie(bijlage, *data), .melding = std::nullopt};
     } catch (const Bestandsfout& fout) {

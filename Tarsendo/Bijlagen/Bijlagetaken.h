@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+class Administratie;
+
 // What the attachment cards of programmes, year plans and templates do alike: adding local files one
 // after another, naming a row, and making the private copy an attachment is opened from.
 namespace Bijlagetaken {
@@ -57,7 +59,8 @@ struct Kopie {
     std::optional<QString> pad;
     std::optional<QString> melding;
 };
+// `administratie` words the failed fetch as it holds there (`Verbindingszin`).
 Kopie maakKopie(const Bijlagebestanden& bestanden, const Les::Bijlage& bijlage,
-                const std::optional<QByteArray>& data);
+                const std::optional<QByteArray>& data, const Administratie* administratie);
 
 } // namespace Bijlagetaken

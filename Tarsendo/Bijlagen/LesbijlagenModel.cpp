@@ -10,6 +10,7 @@
 #include "Tarsendo/Bijlagen/Bijlagebeeld.h"
 #include "Tarsendo/Bijlagen/Bijlagetaken.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
+#include "Tarsendo/Onderdelen/Verbindingszin.h"
 
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -451,7 +452,7 @@ QCoro::Task<> LesbijlagenModel::openPdf(Les::Bijlage bijlage) {
     std::optional<QString> pad;
     std::optional<QString> melding;
     if (!data || data->isEmpty()) {
-        melding = pdfNietGeopend + controleerVerbinding;
+        melding = Verbindingszin::waar(pdfNietGeopend + controleerVerbinding, administratie);
     } else {
         try {
             pad = m_bestanden.bewaarKopie(bijlage, *data);

@@ -6,6 +6,7 @@
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Afdrukkeuze.h"
 #include "Kern/Lessen/Lessenbron.h"
+#include "Tarsendo/Onderdelen/Verbindingszin.h"
 
 #include <QPointer>
 #include <QSet>
@@ -112,7 +113,7 @@ QCoro::Task<> LeerlingenexportModel::haalEnMaak() {
     zelf->m_bezig = false;
     if (!gearchiveerd) {
         // A file without the archived pupils would look complete while it is not.
-        zelf->m_melding = archieffout;
+        zelf->m_melding = Verbindingszin::waar(archieffout, &zelf->m_administratie);
         emit zelf->gewijzigd();
         co_return;
     }

@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Lessen/Exportkeuze.h"
+#include "Tarsendo/Onderdelen/Verbindingszin.h"
 
 #include <QPointer>
 
@@ -146,7 +147,7 @@ QCoro::Task<> LessenexportbladModel::haalEnMaak() {
         co_return;
     zelf->m_bezig = false;
     if (!bron) {
-        zelf->m_melding = ophaalfout;
+        zelf->m_melding = Verbindingszin::waar(ophaalfout, &zelf->m_administratie);
     } else {
         const Kalender& kalender = belgischeKalender();
         zelf->m_bestand = Uitvoerbestand{Lessenexport::csv(*bron, academieId, gekozen, kalender).toUtf8(),

@@ -5,6 +5,7 @@
 #include "Kern/Jaarplannen/Jaarplangegevens.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Tarsendo/Jaarplannen/JaarplanbladModel.h"
+#include "Tarsendo/Onderdelen/Verbindingszin.h"
 
 #include <QLocale>
 #include <QPointer>
@@ -87,7 +88,7 @@ QCoro::Task<> JaarplankopModel::haalVorigJaarOp(Inschrijving inschrijving) {
     JaarplanbladModel& blad = zelf->m_blad;
     blad.zetZoektVorigJaar(false);
     if (antwoord.leesfout)
-        blad.zetMelding(leesfouttekst);
+        blad.zetMelding(Verbindingszin::waar(leesfouttekst, administratie));
     else if (!antwoord.inschrijving)
         blad.zetMelding(zelf->geenPlanTekst());
     else

@@ -201,7 +201,7 @@ void Dagmailblad::werkBij() {
     m_plekken.clear();
     m_gebouwd = 0;
     if (dag.regels().isEmpty()) {
-        QLabel* leeg = tekstlabel(DagmailbladModel::leegtekst, Letters::callout(), Palet::secundair(), true);
+        QLabel* leeg = tekstlabel(m_model->leegzin(), Letters::callout(), Palet::secundair(), true);
         leeg->setObjectName(u"leeg"_s);
         m_kaarten->addWidget(leeg);
     } else {
@@ -214,7 +214,7 @@ void Dagmailblad::werkBij() {
         QLabel* voetnoot = tekstlabel(m_model->voetnoottekst(), Letters::caption(), Palet::tertiair(), true);
         voetnoot->setObjectName(u"voetnoot"_s);
         m_kaarten->addWidget(voetnoot);
-        QWidget* sluitnoot = symboolregel(u"info.circle"_s, DagmailbladModel::sluitnoot, Palet::secundair());
+        QWidget* sluitnoot = symboolregel(u"info.circle"_s, m_model->sluitnoot(), Palet::secundair());
         sluitnoot->setObjectName(u"sluitnoot"_s);
         m_kaarten->addWidget(sluitnoot);
     }

@@ -18,9 +18,6 @@ const QString DagmailbladModel::voetnoot = u"Alles behalve de opdrachten gaat al
                                            u"vertrekken langs de server, met de afzender van je academie. "
                                            u"Een groepsles gaat naar iedereen in bcc; wie "
                                            u"een notitie kreeg, krijgt een eigen mail."_s;
-const QString DagmailbladModel::sluitnoot = u"Je mag dit blad sluiten terwijl de mails vertrekken; sluit de "
-                                            u"app zelf nog niet af. Bovenaan het venster "
-                                            u"verschijnt kort een bevestiging zodra alles verstuurd is."_s;
 
 DagmailbladModel::DagmailbladModel(std::shared_ptr<Dagmail> dag, Dagmail::Tekeningbeeld tekeningbeeld,
                                    QObject* ouder)
@@ -61,6 +58,19 @@ QString DagmailbladModel::voetnoottekst() const {
         tekst.replace(u"De mails vertrekken langs de server, met de afzender van je academie."_s,
                       u"De mails komen met de afzender van je academie in het postvak: "_s + *reden + u'.');
     return tekst;
+}
+
+QString DagmailbladModel::leegzin() const {
+    const Administratie* administratie = m_dag->administratie();
+    if (!administratie || !administratie->wachtreden())
+        return leegtekst;
+    return QString(leegtekst).replace(u"er nog geen mail over vertrok."_s,
+                                      u"er nog geen mail over in het postvak staat."_s);
+}
+
+QString DagmailbladModel::sluitnoot() const {
+    const Administratie* administratie = m_dag->administratie();
+    return Verzendwoorden::sluitnoot(administratie ? administratie->wachtreden() : std::nullopt);
 }
 
 QString DagmailbladModel::adresregel(const Dagmail::Regel& regel) const {

@@ -22,11 +22,14 @@ public:
 
     static inline const QString titel = QStringLiteral("Lessen mailen");
     static const QString leegtekst;
+    // `leegtekst`; where mails only wait (`Administratie::wachtreden`), none of them left.
+    QString leegzin() const;
     static const QString voetnoot;
     // The footnote as this computer sends: why the pieces go without a link when no page is online, and
     // where the mails go when being online is not enough.
     QString voetnoottekst() const;
-    static const QString sluitnoot;
+    // That the sheet may close while the mails go (`Verzendwoorden::sluitnoot`).
+    QString sluitnoot() const;
     static inline const QString materiaalvraag = QStringLiteral("Welk materiaal gaat mee?");
 
     DagmailbladModel(std::shared_ptr<Dagmail> dag, Dagmail::Tekeningbeeld tekeningbeeld,

@@ -9,6 +9,7 @@
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Mailprogramma.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
@@ -17,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,8 +50,7 @@ Groepsmailblad::Groepsmailblad(Administratie& administratie, Lesuur lesuur, Lesb
     m_model = new GroepsmailbladModel(
         administratie, std::move(lesuur),
         Groepsmailbinding::vanLesblad(staat, std::move(tekeningbeeld), std::move(bewaarBericht)),
-        [this] { accept(); }, [](const QUrl& adres) { return QDesktopServices::openUrl(adres); },
-        Klok::systeem(), this);
+        [this] { accept(); }, &Mailprogramma::open, Klok::systeem(), this);
     GroepsmailbladModel* model = m_model;
 
     Blokkaart* naar = Blokkaart::metKolom(6);

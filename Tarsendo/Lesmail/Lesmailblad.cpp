@@ -10,6 +10,7 @@
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Mailprogramma.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
@@ -19,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,8 +39,7 @@ Lesmailblad::Lesmailblad(Administratie& administratie, Inschrijving inschrijving
     Palet::legPapier(this);
     m_model = new LesmailbladModel(
         administratie, std::move(inschrijving), staat, std::move(tekeningbeeld), std::move(bewaarBericht),
-        [this] { accept(); }, [](const QUrl& adres) { return QDesktopServices::openUrl(adres); },
-        Klok::systeem(), this);
+        [this] { accept(); }, &Mailprogramma::open, Klok::systeem(), this);
 
     Blokkaart* naar = Blokkaart::metKolom(6);
     naar->kolom()->addWidget(new Kaartkop(u"Naar"_s, u"envelope"_s));

@@ -102,6 +102,9 @@ QString LesmailbladModel::regeltekst() const {
     if (administratie() && administratie()->wilNiemandLesmail(leerling()))
         return u"De leerling volgt de lessen online en vroeg geen lesmails. Vink hierboven een adres aan om "
                u"toch te versturen."_s;
+    // Without a server the send only puts the mail in the outbox.
+    if (administratie() && administratie()->wachtreden())
+        return u"Vink minstens één adres aan om de mail in het postvak te kunnen zetten."_s;
     return u"Vink minstens één adres aan om langs de server te kunnen versturen."_s;
 }
 

@@ -97,6 +97,11 @@ void Mailblad::bouwKader(MailbladModel* model, const Kader& kader) {
     m_deur->setContentsMargins(0, 0, 0, 0);
     m_deur->setSpacing(8);
     deur->kolom()->addLayout(m_deur);
+    // Under the buttons it answers, not below the sheet's fold.
+    m_fout = tekstlabel({}, Letters::callout(), Palet::rood(), true);
+    m_fout->setObjectName(u"fout"_s);
+    m_fout->hide();
+    deur->kolom()->addWidget(m_fout);
     kolom->addWidget(deur);
 
     // Sent earlier.
@@ -109,11 +114,9 @@ void Mailblad::bouwKader(MailbladModel* model, const Kader& kader) {
     eerdere->kolom()->addLayout(m_eerdere);
     kolom->addWidget(eerdere);
 
-    m_fout = tekstlabel({}, Letters::callout(), Palet::rood(), true);
-    m_fout->setObjectName(u"fout"_s);
-    kolom->addWidget(m_fout);
     kolom->addStretch(1);
     schuif->setWidget(inhoud);
+    m_schuif = schuif;
     lagen->addWidget(schuif, 1);
 
     connect(m_extra, &QLineEdit::textChanged, model, &MailbladModel::zetExtraAdres);
@@ -154,8 +157,20 @@ void Mailblad::werkBij() {
     if (m_extra->text() != m_mailmodel->extraAdres())
         m_extra->setText(m_mailmodel->extraAdres());
     const std::optional<QString>& fout = m_mailmodel->fout();
+    const bool nieuw = fout && (m_fout->isHidden() || m_fout->text() != *fout);
     m_fout->setVisible(fout.has_value());
     zetTekst(m_fout, fout.value_or(QString()), alineagrens);
+    // A new message is scrolled into view, as a small window may show the card only partly.
+    if (nieuw && isVisible()) {
+        QPointer<Mailblad> zelf(this);
+        QMetaObject::invokeMethod(
+            this,
+            [zelf] {
+                if (zelf && zelf->m_fout->isVisible())
+                    zelf->m_schuif->ensureWidgetVisible(zelf->m_fout, 0, 20);
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 bool Mailblad::bouwStukrijen(const QString& geenStukken, const QString& vinktip) {

@@ -13,6 +13,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QScrollArea;
 class QVBoxLayout;
 class QWidget;
 
@@ -94,6 +95,7 @@ private:
     QWidget* m_eerderekaart = nullptr;
     QVBoxLayout* m_eerdere = nullptr;
     QLabel* m_fout = nullptr;
+    QScrollArea* m_schuif = nullptr;
     bool m_intrekkenWacht = false;
     bool m_gepland = false;
     bool m_begonnen = false;

@@ -11,6 +11,8 @@ using namespace Qt::StringLiterals;
 
 const QString MailbladModel::geenMailprogramma =
     u"Er is geen mailprogramma dat de mail kon openen. Kopieer de tekst, of verstuur langs de server."_s;
+const QString MailbladModel::geenMailprogrammaZonderServer =
+    u"Er is geen mailprogramma dat de mail kon openen. Kopieer de tekst en plak ze in een mail."_s;
 const QString MailbladModel::materiaalhulp =
     u"Een tekening, scan of pdf uit je eigen materiaal: ze komt bij de les en gaat mee"_s;
 const QString MailbladModel::materiaalvraag = u"Welk materiaal gaat mee?"_s;
@@ -285,7 +287,9 @@ void MailbladModel::openInMailprogramma() {
         if (m_mailopener && m_mailopener(*adres))
             m_uitgegeven = true;
         else
-            zetFout(geenMailprogramma);
+            // Where no server sends (`wachtreden`), the copy is the one way out.
+            zetFout(m_administratie && m_administratie->wachtreden() ? geenMailprogrammaZonderServer
+                                                                     : geenMailprogramma);
     }
     emit gewijzigd();
 }

@@ -33,6 +33,7 @@ public:
     using Mailopener = std::function<bool(const QUrl& adres)>;
 
     static const QString geenMailprogramma;
+    static const QString geenMailprogrammaZonderServer;
     static const QString materiaalhulp;
     static const QString materiaalvraag;
     // The preview of a mail with nothing in it.

@@ -30,8 +30,7 @@ Afwezigheidsblad::Afwezigheidsblad(Administratie& administratie, const QDateTime
         administratie, beginDatum, std::move(alleen), belgischeKalender(), [this] { accept(); }, this);
     const Kalender& kalender = m_model->kalender();
     QVBoxLayout* kolom = this->kolom();
-    kolom->addWidget(
-        tekstlabel(AfwezigheidsbladModel::inleiding, Letters::callout(), Palet::secundair(), true));
+    kolom->addWidget(tekstlabel(m_model->inleidingtekst(), Letters::callout(), Palet::secundair(), true));
 
     // When.
     Blokkaart* wanneer = Blokkaart::metKolom(6);

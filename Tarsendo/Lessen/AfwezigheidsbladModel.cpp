@@ -11,6 +11,8 @@ const QString AfwezigheidsbladModel::inleiding =
     u"De lessen die je aanvinkt, gaan niet door. Het ouderportaal toont het meteen, met de reden."_s;
 const QString AfwezigheidsbladModel::uitleg =
     u"De ouders krijgen één mail met de lessen van hun kinderen die niet doorgaan, ook wie geen lesmails wil."_s;
+const QString AfwezigheidsbladModel::postvakmail =
+    u"Eén mail aan de ouders met de lessen van hun kinderen die niet doorgaan, ook aan wie geen lesmails wil,"_s;
 const QString AfwezigheidsbladModel::leegtekst = u"Op die dag(en) staan er geen lessen in je rooster."_s;
 
 AfwezigheidsbladModel::AfwezigheidsbladModel(Administratie& administratie, const QDateTime& beginDatum,
@@ -130,11 +132,21 @@ std::optional<Ontvangers> AfwezigheidsbladModel::bereik() const {
 }
 
 QString AfwezigheidsbladModel::verwittigtekst() const {
-    return Leswijzigingen::verwittigtekst(uitleg, m_mailen, bereik());
+    return Leswijzigingen::verwittigtekst(uitleg, m_mailen, bereik(), postvakmail,
+                                          m_administratie.wachtreden());
+}
+
+QString AfwezigheidsbladModel::inleidingtekst() const {
+    // Without a page online there is no portal to show it.
+    if (!m_administratie.linkreden())
+        return inleiding;
+    return QString(inleiding).replace(u" Het ouderportaal toont het meteen, met de reden."_s, QString());
 }
 
 QString AfwezigheidsbladModel::knoptekst() const {
-    return m_mailen && !aangevinkt().isEmpty() ? u"Bewaar en mail"_s : u"Bewaar"_s;
+    if (!m_mailen || aangevinkt().isEmpty())
+        return u"Bewaar"_s;
+    return m_administratie.wachtreden() ? u"Bewaar, mail in postvak"_s : u"Bewaar en mail"_s;
 }
 
 void AfwezigheidsbladModel::bewaar() {

@@ -30,8 +30,7 @@ Dagverplaatsblad::Dagverplaatsblad(Administratie& administratie, const QDateTime
         administratie, dag, belgischeKalender(), [this] { accept(); }, this);
     const Kalender& kalender = m_model->kalender();
     QVBoxLayout* kolom = this->kolom();
-    kolom->addWidget(
-        tekstlabel(DagverplaatsbladModel::inleiding, Letters::callout(), Palet::secundair(), true));
+    kolom->addWidget(tekstlabel(m_model->inleidingtekst(), Letters::callout(), Palet::secundair(), true));
 
     // From.
     Blokkaart* van = Blokkaart::metKolom(6);

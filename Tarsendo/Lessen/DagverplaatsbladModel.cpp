@@ -15,6 +15,8 @@ const QString DagverplaatsbladModel::inleiding =
     u"wat blijft. Elke les krijgt een inhaalles; het ouderportaal toont ze bij elkaar."_s;
 const QString DagverplaatsbladModel::uitleg =
     u"De ouders krijgen één mail met de nieuwe dag en het nieuwe uur, ook wie geen lesmails wil."_s;
+const QString DagverplaatsbladModel::postvakmail =
+    u"Eén mail aan de ouders met de nieuwe dag en het nieuwe uur, ook aan wie geen lesmails wil,"_s;
 const QString DagverplaatsbladModel::leegtekst = u"Op die dag staan er geen lessen die nog doorgaan."_s;
 
 DagverplaatsbladModel::DagverplaatsbladModel(Administratie& administratie, const QDateTime& dag,
@@ -137,7 +139,15 @@ std::optional<Ontvangers> DagverplaatsbladModel::bereik() const {
 }
 
 QString DagverplaatsbladModel::verwittigtekst() const {
-    return Leswijzigingen::verwittigtekst(uitleg, mailen(), bereik());
+    return Leswijzigingen::verwittigtekst(uitleg, mailen(), bereik(), postvakmail,
+                                          m_administratie.wachtreden());
+}
+
+QString DagverplaatsbladModel::inleidingtekst() const {
+    // Without a page online there is no portal to show them.
+    if (!m_administratie.linkreden())
+        return inleiding;
+    return QString(inleiding).replace(u"; het ouderportaal toont ze bij elkaar."_s, u"."_s);
 }
 
 void DagverplaatsbladModel::verplaats() {

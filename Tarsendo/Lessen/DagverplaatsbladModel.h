@@ -24,6 +24,8 @@ public:
     static const QString titel;
     static const QString inleiding;
     static const QString uitleg;
+    // The mail as the text names it where it only goes to the outbox.
+    static const QString postvakmail;
     static const QString leegtekst;
 
     struct Rij {
@@ -56,6 +58,8 @@ public:
     bool kanVerplaatsen() const;
     std::optional<Ontvangers> bereik() const;
     QString verwittigtekst() const;
+    // `inleiding`, without the portal where none is online.
+    QString inleidingtekst() const;
 
     void verplaats();
 

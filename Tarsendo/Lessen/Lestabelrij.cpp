@@ -43,6 +43,8 @@ Lestabelrij Lestabelrij::vanLes(const Administratie& administratie, const Les& l
     if (const std::optional<Academie> academie = administratie.academieMetId(rij.academieId))
         rij.academie = academie->naam;
     rij.mails = les.mails;
-    rij.gemaild = les.laatstGemaildOp();
+    // The column shows the last mail's state, a waiting one too: it sorts by that mail.
+    if (!les.mails.isEmpty())
+        rij.gemaild = les.mails.last().op;
     return rij;
 }

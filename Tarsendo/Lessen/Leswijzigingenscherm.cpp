@@ -91,8 +91,7 @@ Leswijzigingenscherm::Leswijzigingenscherm(Administratie& administratie, const K
     auto* titel = tekstlabel(LeswijzigingenschermModel::titel, Letters::systeem(19), Palet::primair());
     titel->setObjectName(u"titel"_s);
     kop->addWidget(titel);
-    auto* uitleg =
-        tekstlabel(LeswijzigingenschermModel::uitleg, Letters::callout(), Palet::secundair(), true);
+    auto* uitleg = tekstlabel(m_model->uitlegtekst(), Letters::callout(), Palet::secundair(), true);
     uitleg->setObjectName(u"uitleg"_s);
     kop->addWidget(uitleg);
     stapel->addLayout(kop);

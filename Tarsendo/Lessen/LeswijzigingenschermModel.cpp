@@ -27,6 +27,12 @@ LeswijzigingenschermModel::LeswijzigingenschermModel(Administratie& administrati
         connect(&administratie, signaal, this, &LeswijzigingenschermModel::gewijzigd);
 }
 
+QString LeswijzigingenschermModel::uitlegtekst() const {
+    if (!m_administratie.linkreden())
+        return uitleg;
+    return QString(uitleg).replace(u" Het ouderportaal toont dit allemaal al."_s, QString());
+}
+
 QList<Leswijzigingregel> LeswijzigingenschermModel::regels() const {
     return m_administratie.leswijzigingen(m_klok.nu(), m_kalender);
 }

@@ -27,6 +27,8 @@ class LeswijzigingenschermModel : public QObject {
 public:
     static const QString titel;
     static const QString uitleg;
+    // `uitleg`, without the portal where none is online (`Administratie::linkreden`).
+    QString uitlegtekst() const;
     static const QString leegtekst;
     static const QString mailknop;
     static const QString mailhulp;

@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Lessen/Leswijzigingen.h"
+#include "Kern/Lessen/Verzendwoorden.h"
 #include "Tarsendo/Onderdelen/Vraagvenster.h"
 
 #include <QMessageBox>
@@ -13,9 +14,12 @@ using namespace Qt::StringLiterals;
 namespace Tochdoorvraag {
 
 QString uitleg(const Administratie& administratie, const QList<Lesmoment>& momenten) {
-    return u"De ouders van "_s +
-           Leswijzigingen::leerlingentekst(administratie.ontvangers(momenten, true).leerlingen) +
-           u" krijgen een mail dat de les toch doorgaat."_s;
+    const QString wie = Leswijzigingen::leerlingentekst(administratie.ontvangers(momenten, true).leerlingen);
+    // Where the mail only waits, nobody gets it from here.
+    if (const std::optional<QString> reden = administratie.wachtreden())
+        return Verzendwoorden::naarHetPostvak(
+            u"De mail aan de ouders van "_s + wie + u" dat de les toch doorgaat,"_s, 1, *reden);
+    return u"De ouders van "_s + wie + u" krijgen een mail dat de les toch doorgaat."_s;
 }
 
 QMessageBox* maak(Administratie& administratie, const QList<Lesmoment>& momenten, QWidget* ouder) {

@@ -10,6 +10,8 @@ using namespace Qt::StringLiterals;
 const QString VerplaatsbladModel::titel = u"Les verplaatsen"_s;
 const QString VerplaatsbladModel::uitleg =
     u"De ouders krijgen een mail met de nieuwe dag en het nieuwe uur, ook wie geen lesmails wil."_s;
+const QString VerplaatsbladModel::postvakmail =
+    u"De mail aan de ouders met de nieuwe dag en het nieuwe uur, ook aan wie geen lesmails wil,"_s;
 const QString VerplaatsbladModel::botsingstekst =
     u"Op dat uur staat die dag al een les in je rooster. Kies een ander uur."_s;
 
@@ -69,7 +71,8 @@ std::optional<Ontvangers> VerplaatsbladModel::bereik() const {
 }
 
 QString VerplaatsbladModel::verwittigtekst() const {
-    return Leswijzigingen::verwittigtekst(uitleg, mailen(), bereik());
+    return Leswijzigingen::verwittigtekst(uitleg, mailen(), bereik(), postvakmail,
+                                          m_administratie.wachtreden());
 }
 
 void VerplaatsbladModel::verplaats() {

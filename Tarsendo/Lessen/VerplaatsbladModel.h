@@ -22,6 +22,8 @@ class VerplaatsbladModel : public VerplaatsformulierModel {
 public:
     static const QString titel;
     static const QString uitleg;
+    // The mail as the text names it where it only goes to the outbox.
+    static const QString postvakmail;
     static const QString botsingstekst;
 
     // The form starts from the old hour's begin, end and room; the new day is never filled in.

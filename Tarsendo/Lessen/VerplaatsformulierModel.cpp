@@ -37,7 +37,10 @@ void VerplaatsformulierModel::zetBericht(const QString& bericht) {
 }
 
 QString VerplaatsformulierModel::knoptekst() const {
-    return m_mailen ? u"Verplaats en mail"_s : u"Verplaats"_s;
+    if (!m_mailen)
+        return u"Verplaats"_s;
+    // Without a mail leaving, the button says where the mail goes.
+    return m_administratie.wachtreden() ? u"Verplaats, mail in postvak"_s : u"Verplaats en mail"_s;
 }
 
 void VerplaatsformulierModel::meldEnSluit(const QList<Lesmoment>& momenten) {

@@ -32,6 +32,7 @@ public:
     const QString& bericht() const { return m_bericht; }
     void zetBericht(const QString& bericht);
 
+    // "Verplaats en mail"; "Verplaats, mail in postvak" where the mail only waits.
     QString knoptekst() const;
     void annuleer();
 

@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Bestandsfout.h"
+#include "Tarsendo/Onderdelen/Verbindingszin.h"
 
 #include <QSaveFile>
 
@@ -31,7 +32,7 @@ QString Materiaalschermbasismodel::nietBewaardTekst(const QString& naam) {
 QCoro::Task<> Materiaalschermbasismodel::toonKopie(Inhoud inhoud, QString naam, Kopie kopie) {
     return metInhoud(std::move(inhoud), [this, naam, kopie](const std::optional<QByteArray>& data) {
         if (!data) {
-            zetMelding(nietGeopendTekst(naam));
+            zetMelding(Verbindingszin::waar(nietGeopendTekst(naam), m_administratie));
             return;
         }
         try {
@@ -47,7 +48,7 @@ QCoro::Task<> Materiaalschermbasismodel::toonKopie(Inhoud inhoud, QString naam, 
 QCoro::Task<> Materiaalschermbasismodel::bewaarInhoud(Inhoud inhoud, QString naam, QString pad) {
     return metInhoud(std::move(inhoud), [this, naam, pad](const std::optional<QByteArray>& data) {
         if (!data) {
-            zetMelding(nietBewaardTekst(naam));
+            zetMelding(Verbindingszin::waar(nietBewaardTekst(naam), m_administratie));
             return;
         }
         QSaveFile uit(pad);

@@ -49,7 +49,8 @@ protected:
 
     Materiaalschermbasismodel(Administratie& administratie, std::unique_ptr<Speler> speler, QObject* ouder);
 
-    // "“Menuet” kon niet geopend worden. Controleer de verbinding." and its twin for saving.
+    // "“Menuet” kon niet geopend worden. Controleer de verbinding." and its twin for saving, as a
+    // cloud account has them; shown as `Verbindingszin` words them here.
     static QString nietGeopendTekst(const QString& naam);
     static QString nietBewaardTekst(const QString& naam);
 

@@ -45,7 +45,7 @@ Berichten::Berichten(Administratie& administratie, QWidget* ouder)
     auto* stapel = new QVBoxLayout(kolom);
     stapel->setContentsMargins(26, 26, 26, 26);
     stapel->setSpacing(14);
-    QLabel* intro = tekstlabel(BerichtenModel::intro, Letters::callout(), Palet::secundair(), true);
+    QLabel* intro = tekstlabel(m_model->introtekst(), Letters::callout(), Palet::secundair(), true);
     intro->setObjectName(u"intro"_s);
     intro->setContentsMargins(0, 0, 0, 10);
     stapel->addWidget(intro);
@@ -92,8 +92,7 @@ void Berichten::werkBij() {
         Blokkaart* leeg = Blokkaart::metKolom(6);
         leeg->setObjectName(u"leeg"_s);
         leeg->kolom()->addWidget(new Kaartkop(BerichtenModel::leegkop, u"envelope"_s));
-        leeg->kolom()->addWidget(
-            tekstlabel(BerichtenModel::leegtekst, Letters::callout(), Palet::tertiair(), true));
+        leeg->kolom()->addWidget(tekstlabel(m_model->leegzin(), Letters::callout(), Palet::tertiair(), true));
         m_kaarten->addWidget(leeg);
         return;
     }

@@ -75,3 +75,11 @@ void BerichtenModel::getoond() {
 Administratie* BerichtenModel::administratie() const {
     return m_administratie;
 }
+
+QString BerichtenModel::introtekst() const {
+    return m_administratie && m_administratie->linkreden() ? zonderPortaal : intro;
+}
+
+QString BerichtenModel::leegzin() const {
+    return m_administratie && m_administratie->linkreden() ? leegZonderPortaal : leegtekst;
+}

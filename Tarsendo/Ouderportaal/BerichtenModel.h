@@ -40,6 +40,15 @@ public:
     static inline const QString leegkop = QStringLiteral("Nog geen berichten");
     static inline const QString leegtekst = QStringLiteral(
         "Wat leerlingen en ouders op het portaal schrijven, komt hier en bovenaan de eerstvolgende les.");
+    // Where no portal is online (`Administratie::linkreden`) nobody can write.
+    static inline const QString zonderPortaal = QStringLiteral(
+        "Zonder cloudaccount staat het ouderportaal niet online: niemand kan je hier een bericht schrijven.");
+    static inline const QString leegZonderPortaal = QStringLiteral(
+        "Met een cloudaccount komt hier wat leerlingen en ouders op het portaal schrijven, en bovenaan de "
+        "eerstvolgende les.");
+    // `intro` and `leegtekst`; `zonderPortaal` and `leegZonderPortaal` where no portal is online.
+    QString introtekst() const;
+    QString leegzin() const;
     static inline const QString ongelezenkop = QStringLiteral("Ongelezen");
     static inline const QString gelezenkop = QStringLiteral("Gelezen");
     static inline const QString allesGelezenknop = QStringLiteral("Alles gelezen");

@@ -1,12 +1,12 @@
 #include "Tarsendo/Ouderportaal/Ouderberichtrij.h"
 
 #include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Mailprogramma.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Ouderportaal/Ouderantwoordblad.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -87,7 +87,7 @@ Ouderberichtrij::Ouderberichtrij(OuderberichtrijModel model, QWidget* ouder)
     if (const std::optional<QUrl> link = m_model.maillink()) {
         Pilknop* mail =
             knop(OuderberichtrijModel::mailknop, u"envelope"_s, OuderberichtrijModel::mailhulp, false);
-        connect(mail, &QAbstractButton::clicked, this, [link = *link] { QDesktopServices::openUrl(link); });
+        connect(mail, &QAbstractButton::clicked, this, [link = *link] { Mailprogramma::open(link); });
     }
     Pilknop* lezen = knop(m_model.leesknop(), m_model.leessymbool(), QString(), false);
     connect(lezen, &QAbstractButton::clicked, this, [this] { m_model.wisselGelezen(); });

@@ -3,13 +3,13 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Mailprogramma.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Ouderportaal/Ouderantwoordblad.h"
 #include "Tarsendo/Ouderportaal/OuderberichtrijModel.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -149,7 +149,7 @@ QWidget* Ouderberichtstrook::kaart(const Ouderbericht& bericht) {
         QToolButton* mail =
             symboolknop(u"envelope"_s, OuderberichtrijModel::mailhulp, u"Antwoorden in je mailprogramma"_s);
         mail->setObjectName(u"mail"_s);
-        connect(mail, &QAbstractButton::clicked, this, [link = *link] { QDesktopServices::openUrl(link); });
+        connect(mail, &QAbstractButton::clicked, this, [link = *link] { Mailprogramma::open(link); });
         rij->addWidget(mail, 0, Qt::AlignVCenter);
     }
     QToolButton* weg = symboolknop(u"xmark"_s, OuderberichtstrookModel::verberghulp, u"Verbergen"_s);

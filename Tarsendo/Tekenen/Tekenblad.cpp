@@ -265,6 +265,10 @@ void Tekenblad::werkBij() {
     m_melding->setVisible(m.melding().has_value());
     m_bewaarwiel->setVisible(m.bezig());
     m_gereed->setEnabled(!m.bezig() && !m.geblokkeerd());
+    // A drawing that was never read is only closed: "Gereed" would offer to store over it.
+    m_gereed->setVisible(!m.onleesbaar());
+    m_annuleer->setText(m.onleesbaar() ? u"Sluit"_s : u"Annuleer"_s);
+    m_naam->setEnabled(!m.onleesbaar());
 }
 
 void Tekenblad::showEvent(QShowEvent* gebeurtenis) {

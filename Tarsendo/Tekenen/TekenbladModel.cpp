@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Materiaal/Tekening.h"
+#include "Tarsendo/Onderdelen/Verbindingszin.h"
 #include "Tekenen/MaakTekeningPng.h"
 #include "Tekenen/Tekenen.h"
 
@@ -179,10 +180,14 @@ QCoro::Task<> TekenbladModel::laadTekening() {
     const std::optional<QByteArray> data = co_await administratie->haalTekeningOp(lesId, tekeningId);
     if (!zelf)
         co_return;
-    const std::optional<Pentekening> tekening = data ? Pentekening::lees(*data) : std::nullopt;
+    bool teGroot = false;
+    const std::optional<Pentekening> tekening = data ? Pentekening::lees(*data, &teGroot) : std::nullopt;
     if (!tekening || !administratie) {
         m_onleesbaar = true;
-        m_melding = ophaalfout;
+        if (!data || !administratie)
+            m_melding = Verbindingszin::waar(ophaalfout, administratie);
+        else
+            m_melding = teGroot ? teGrootfout : onleesbaarfout;
         m_aanHetLaden = false;
         meld();
         co_return;
@@ -227,7 +232,7 @@ QCoro::Task<> TekenbladModel::gereed() {
     if (!id) {
         if (zelf) {
             m_bezig = false;
-            m_melding = bewaarfout;
+            m_melding = Verbindingszin::waar(bewaarfout, administratie);
             meld();
         }
         co_return;

@@ -33,10 +33,16 @@ public:
     static inline const QString stiftkleur = QStringLiteral("#FFD60A80");
     static constexpr double stiftbreedte = 18;
     static constexpr double gumrand = 8;
+    // As a cloud account has it; on this computer as `Verbindingszin` words it.
     static inline const QString ophaalfout =
         QStringLiteral("De tekening kon niet opgehaald worden. Controleer de verbinding.");
     static inline const QString bewaarfout =
         QStringLiteral("De tekening kon niet bewaard worden. Controleer de verbinding.");
+    // A drawing that came but is not read: larger than a sheet reads, or no drawing at all.
+    static inline const QString teGrootfout =
+        QStringLiteral("Deze tekening is te groot om te tonen. Ze blijft zoals ze is.");
+    static inline const QString onleesbaarfout =
+        QStringLiteral("Deze tekening kan niet gelezen worden. Ze blijft zoals ze is.");
 
     // The fixed choices, in the order the toolbar shows them.
     struct Kleurkeuze {

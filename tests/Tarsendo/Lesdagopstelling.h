@@ -106,8 +106,11 @@ using namespace Qt::StringLiterals;
 // Qt's own warnings about objects used after or while they are deleted fail the walk.
 inline QtMessageHandler vorigeAfhandelaar = nullptr;
 inline QStringList verdachteMeldingen;
+// Every message, as the log would hold it.
+inline QStringList alleMeldingen;
 
 inline void afhandelaar(QtMsgType soort, const QMessageLogContext& context, const QString& tekst) {
+    alleMeldingen.append(tekst);
     if (soort != QtDebugMsg && soort != QtInfoMsg &&
         (tekst.contains(u"QObject::"_s) || tekst.contains(u"QWidget::"_s) || tekst.contains(u"deleted"_s) ||
          tekst.contains(u"destroyed"_s)))

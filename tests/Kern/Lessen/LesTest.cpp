@@ -519,6 +519,11 @@ private slots:
         QCOMPARE(leeg.laatstGemaildOp(), std::nullopt);
         leeg.mails = {maakMail(u"M1"_s, eerder), maakMail(u"M2"_s, nu)};
         QCOMPARE(leeg.laatstGemaildOp(), nu);
+        // A mail that only waits in the outbox did not leave.
+        leeg.mails.last().klaargezet = true;
+        QCOMPARE(leeg.laatstGemaildOp(), eerder);
+        leeg.mails.first().klaargezet = true;
+        QCOMPARE(leeg.laatstGemaildOp(), std::nullopt);
     }
 
     // One element in base, copy and stored version: the table of the merge rule.

@@ -71,8 +71,13 @@ Lessenbron exportbron() {
     vol.techniek = {u"Legato"_s};
     vol.repertoireIds = {u"weg"_s, u"R1"_s};
     vol.werkIds = {u"onbekend"_s, u"W2"_s};
+    // The last one only waits in the outbox: "Gemaild" is the one before it.
     vol.mails = {record<Les::Verstuurd>([](Les::Verstuurd& m) { m.op = opMoment(3, 10, 23, 30); }),
-                 record<Les::Verstuurd>([](Les::Verstuurd& m) { m.op = opMoment(3, 11, 8); })};
+                 record<Les::Verstuurd>([](Les::Verstuurd& m) { m.op = opMoment(3, 11, 8); }),
+                 record<Les::Verstuurd>([](Les::Verstuurd& m) {
+                     m.op = opMoment(3, 12, 8);
+                     m.klaargezet = true;
+                 })};
     Les vertrokken = exportles(u"X"_s, u"I3"_s, opMoment(2, 3, 17));
     vertrokken.herinnering = u"Afscheid"_s;
     Les onbekend = exportles(u"O"_s, u"I4"_s, opMoment(2, 3, 17));

@@ -4,6 +4,7 @@
 #include "../../Wachten.h"
 #include "../Bijlagen/Sluisopslag.h"
 
+#include "Kern/Materiaal/Tekening.h"
 #include "Kern/Materiaal/Tekenomzetter.h"
 #include "Tarsendo/Tekenen/TekenbladModel.h"
 #include "Tekenen/Tekenen.h"
@@ -313,6 +314,38 @@ private slots:
         QSignalSpy sluit(weg.get(), &TekenbladModel::sluiten);
         wacht(weg->gereed());
         QVERIFY(sluit.isEmpty());
+    }
+
+    // A drawing that came but is not read says what happened, not to check a connection; what is
+    // stored stays as it is, as only closing is left.
+    void nietGelezen_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("melding");
+        QByteArray veel = R"({"palvaroTekening":1,"streken":[{"inkt":"pen","kleur":[0,0,0,1],)"
+                          R"("transform":[1,0,0,0,1,0,0,0,1],"punten":[)";
+        for (qsizetype i = 0; i <= Tekening::meestePunten; ++i)
+            veel += i > 0 ? ",[1,1,1,1,1,1,0,0,1]" : "[1,1,1,1,1,1,0,0,1]";
+        veel += "]}]}";
+        QTest::newRow("te groot") << veel
+                                  << u"Deze tekening is te groot om te tonen. Ze blijft zoals ze is."_s;
+        QTest::newRow("geen tekening") << QByteArray("{\"iets\": 1}")
+                                       << u"Deze tekening kan niet gelezen worden. Ze blijft zoals ze is."_s;
+    }
+    void nietGelezen() {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, melding);
+        Bladopzet z;
+        const QString pad = z.opslag->tekeningpad(u"L"_s, u"T1"_s);
+        z.opslag->bestanden.insert(pad, data);
+        auto blad = z.blad(u"T1"_s, u"Groot"_s);
+        QVERIFY(blad->onleesbaar());
+        QCOMPARE(blad->melding(), std::optional(melding));
+        blad->zetNaam(u"Anders"_s);
+        QSignalSpy sluit(blad.get(), &TekenbladModel::sluiten);
+        wacht(blad->gereed());
+        QVERIFY(sluit.isEmpty());
+        QVERIFY(z.bewaard.isEmpty());
+        QCOMPARE(z.opslag->bestanden.value(pad), data);
     }
 };
 

@@ -265,14 +265,17 @@ private slots:
         QCOMPARE(blad->naamveld()->text(), u"Ritme"_s);
     }
 
-    // A stored drawing that cannot be fetched: only "Annuleer" is left.
+    // A stored drawing that cannot be fetched: only "Sluit" is left.
     void onleesbaar() {
         Tekenbladopzet z;
         auto blad = z.blad(u"weg"_s, u"Schets"_s);
         QVERIFY(QTest::qWaitForWindowExposed(blad.get()));
         QTRY_VERIFY(blad->model()->onleesbaar());
         QVERIFY(!blad->werkbalk()->isEnabled());
-        QVERIFY(!blad->gereedknop()->isEnabled() && blad->annuleerknop()->isEnabled());
+        // Nothing is offered that would store over a drawing never read: only closing.
+        QVERIFY(blad->gereedknop()->isHidden() && blad->annuleerknop()->isEnabled());
+        QCOMPARE(blad->annuleerknop()->text(), u"Sluit"_s);
+        QVERIFY(!blad->naamveld()->isEnabled());
         QVERIFY(blad->meldingslabel()->isVisible());
         QCOMPARE(blad->meldingslabel()->text(), TekenbladModel::ophaalfout);
         QCOMPARE(blad->naamveld()->text(), u"Schets"_s);

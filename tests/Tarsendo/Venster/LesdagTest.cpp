@@ -14,6 +14,9 @@
 #include "Kern/Bibliotheek/Repertoiregegevens.h"
 #include "Kern/Hulp/Handleiding.h"
 #include "Kern/Jaarplannen/Jaarplangegevens.h"
+#include "Kern/Lessen/Lessenbron.h"
+#include "Kern/Lessen/Lessenexport.h"
+#include "Kern/Materiaal/Tekening.h"
 #include "Tarsendo/Agenda/Activiteitenblad.h"
 #include "Tarsendo/Agenda/Activiteitenmaand.h"
 #include "Tarsendo/Agenda/Activiteitenmailblad.h"
@@ -27,6 +30,7 @@
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommodel.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
+#include "Tarsendo/Bibliotheek/Delingen.h"
 #include "Tarsendo/Bibliotheek/Kolomlijst.h"
 #include "Tarsendo/Bibliotheek/PartiturenlezenModel.h"
 #include "Tarsendo/Bibliotheek/Partiturenlezenblad.h"
@@ -106,6 +110,7 @@
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Opnames/Lesopnames.h"
 #include "Tarsendo/Ouderportaal/Berichten.h"
+#include "Tarsendo/Ouderportaal/BerichtenModel.h"
 #include "Tarsendo/Ouderportaal/Portaaltoegangblad.h"
 #include "Tarsendo/Repertoire/Keuzeballon.h"
 #include "Tarsendo/Repertoire/Repertoireblad.h"
@@ -145,6 +150,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -182,6 +188,48 @@ bool toont(QWidget* waar, const QString& tekst) {
         if (label->isVisible() && label->text().contains(tekst))
             return true;
     return false;
+}
+
+// The texts shown in `waar` (labels, buttons and their help) that promise what this computer does
+// not have without a cloud account: a portal that shows or a link that goes along, a server, a mail
+// that leaves or is sent, a connection to check.
+QStringList beloften(QWidget* waar) {
+    static const QRegularExpression belofte(
+        uR"(portaal toont|toont het ouderportaal|via het ouderportaal schreven|op het portaal schrijven, )"
+        uR"(komt|de link bij|als link mee|link vervalt|langs de server|mails vertrekken|vertrekt zodra|)"
+        uR"(vertrekken zodra|vertrok|verstuurd is|)"
+        uR"(krijg(t|en) (één |een )?mail|controleer de verbinding|kijk de verbinding na|)"
+        uR"(^(verplaats|bewaar) en mail$)"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList teksten;
+    for (QLabel* label : waar ? waar->findChildren<QLabel*>() : QList<QLabel*>())
+        if (label->isVisible())
+            teksten << label->text();
+    for (QAbstractButton* knop : waar ? waar->findChildren<QAbstractButton*>() : QList<QAbstractButton*>())
+        if (knop->isVisible())
+            teksten << knop->text() << knop->toolTip();
+    QStringList uit;
+    for (const QString& tekst : std::as_const(teksten))
+        if (tekst.contains(belofte))
+            uit << tekst;
+    return uit;
+}
+
+// What of the sheet lies out of view (off the screen and off the window it belongs to), or which of
+// its shown buttons lies outside it; empty when all is in view. The offscreen platform's screen is
+// smaller than the window at 1440 × 900.
+QString nietInBeeld(QWidget* blad) {
+    if (!blad)
+        return u"geen blad"_s;
+    const QRect ruimte = Schermruimte::ruimte(blad).united(
+        blad->parentWidget() ? blad->parentWidget()->window()->geometry() : QRect());
+    if (!ruimte.contains(blad->geometry()))
+        return u"blad buiten beeld"_s;
+    for (QAbstractButton* knop : blad->findChildren<QAbstractButton*>())
+        if (qobject_cast<Bladknop*>(knop) && knop->isVisible() &&
+            !blad->rect().contains(QRect(knop->mapTo(blad, QPoint()), knop->size())))
+            return knop->text();
+    return {};
 }
 
 } // namespace
@@ -899,6 +947,9 @@ private slots:
             }
             schuif->verticalScrollBar()->setValue(schuif->verticalScrollBar()->maximum());
             QTRY_VERIFY(heel());
+            // No mail leaves this computer: the notes say where they go.
+            QCOMPARE(beloften(mail), QStringList());
+            QCOMPARE(nietInBeeld(mail), QString());
             afdrukMetBlad(*venster(), *mail, u"mail-lessen-mailen-"_s + naam);
 
             auto* knop = kaart()->findChild<QAbstractButton*>(u"volledigeMail"_s);
@@ -1532,7 +1583,8 @@ private slots:
         QTRY_VERIFY(blad<Activiteitenmailblad>());
         QPointer<Activiteitenmailblad> mail = blad<Activiteitenmailblad>();
         QVERIFY(QTest::qWaitForWindowExposed(mail));
-        QTRY_COMPARE(mail->findChild<QLabel*>(u"telregel"_s)->text(), u"1 gezin krijgen een mail."_s);
+        // Nothing reaches the family from here: the line says where the mail goes.
+        QTRY_COMPARE(mail->findChild<QLabel*>(u"telregel"_s)->text(), u"Naar het postvak: 1 gezin."_s);
         if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP")) {
             QTest::qWait(100);
             afdruk(*venster(), u"activiteiten-mailen-venster"_s);
@@ -2484,6 +2536,178 @@ private slots:
         QVERIFY(inbox->findChild<QWidget*>(u"leeg"_s));
         QVERIFY(inbox->rijen().isEmpty());
         afdruk(*venster(), u"berichten"_s);
+    }
+
+    // Without a cloud account every sheet of the week says what this computer does: no portal that
+    // shows, no link, no server, no mail that leaves, no connection to check; a lesson whose mail
+    // waits is not mailed in the export; a mail program that is missing leaves no mail in the log.
+    // At the screen's size and the window's least size, each sheet on the screen with its buttons.
+    void zinnenZonderCloud() {
+        const QDate dag(2026, 10, 14);
+        const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
+        QVERIFY(administratie().wachtreden() && administratie().linkreden());
+        // Her lesson's mail only waits: the export's "Gemaild" stays empty for it.
+        QVERIFY(les(lesId(emma, dag)) && les(lesId(emma, dag))->mails.last().klaargezet);
+        const int gemaild = int(Lessenexport::kolommen().indexOf(u"Gemaild"_s));
+        for (const QStringList& rij : Lessenexport::rijen(Lessenbron::uitAdministratie(administratie()),
+                                                          std::nullopt, std::nullopt, belgischeKalender()))
+            if (rij.at(0) == u"2026-10-14"_s && rij.at(2).startsWith(u"Emma"_s))
+                QVERIFY2(rij.at(gemaild).isEmpty(), qPrintable(rij.join(u" | "_s)));
+
+        // A drawing larger than a sheet reads, and one the store does not have.
+        QByteArray groot = R"({"palvaroTekening":1,"streken":[{"inkt":"pen","kleur":[0,0,0,1],)"
+                           R"("transform":[1,0,0,0,1,0,0,0,1],"punten":[)";
+        for (qsizetype i = 0; i <= Tekening::meestePunten; ++i)
+            groot += i > 0 ? ",[1,1,1,1,1,1,0,0,1]" : "[1,1,1,1,1,1,0,0,1]";
+        groot += "]}]}";
+        const std::optional<QString> grootId =
+            wacht(administratie().bewaarTekening(groot, lesId(emma, dag), false));
+        QVERIFY(grootId);
+
+        const QSize gewoon = venster()->size();
+        for (const auto& [maat, naam] :
+             {std::pair(QSize(1440, 900), u"groot"_s), std::pair(QSize(1, 1), u"klein"_s)}) {
+            venster()->resize(maat);
+            QTest::qWait(50);
+            const auto bekijk = [&](QWidget* blad, const QString& wat) {
+                QVERIFY(blad);
+                QTest::qWait(50);
+                QCOMPARE(beloften(blad), QStringList());
+                if (blad != venster())
+                    QCOMPARE(nietInBeeld(blad), QString());
+                afdrukMetBlad(*venster(), *blad, u"zonder-cloud-"_s + wat + u'-' + naam);
+                // And the end of what scrolls, where the notes are.
+                if (auto* schuif = blad != venster() ? blad->findChild<QScrollArea*>() : nullptr;
+                    schuif && schuif->verticalScrollBar()->maximum() > 0) {
+                    schuif->verticalScrollBar()->setValue(schuif->verticalScrollBar()->maximum());
+                    QTest::qWait(50);
+                    afdrukMetBlad(*venster(), *blad, u"zonder-cloud-"_s + wat + u"-onder-"_s + naam);
+                }
+            };
+            const auto sluit = [](QWidget* open) {
+                QPointer<QWidget> blad = open;
+                QTest::keyClick(blad, Qt::Key_Escape);
+                QTRY_VERIFY(!blad || !blad->isVisible());
+            };
+
+            toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+            QTRY_VERIFY(daglijst());
+            QVERIFY(klikZodra([] { return zichtbaar<Leswijzigingknop>(u"leswijzigingknop"_s); }));
+            QTRY_VERIFY(zichtbaar<Leswijzigingknop>(u"leswijzigingknop"_s)->isOpen());
+            zichtbaar<Leswijzigingknop>(u"leswijzigingknop"_s)->menu()->actions().first()->trigger();
+            QTRY_VERIFY(blad<Afwezigheidsblad>());
+            QVERIFY(QTest::qWaitForWindowExposed(blad<Afwezigheidsblad>()));
+            QTRY_VERIFY(blad<Afwezigheidsblad>()->bewaarknop()->text().endsWith(u"postvak"_s));
+            bekijk(blad<Afwezigheidsblad>(), u"afwezigheid"_s);
+            sluit(blad<Afwezigheidsblad>());
+
+            QTRY_VERIFY(daglijst());
+            QVERIFY(kiesUitDaglijstmenu(daglijst()->dagkiezer(), u"Dag verplaatsen…"_s));
+            QTRY_VERIFY(zichtbaar<Dagverplaatsblad>(u"dagverplaatsblad"_s));
+            QPointer<Dagverplaatsblad> dagblad = zichtbaar<Dagverplaatsblad>(u"dagverplaatsblad"_s);
+            QVERIFY(QTest::qWaitForWindowExposed(dagblad));
+            QCOMPARE(dagblad->verplaatsknop()->text(), u"Verplaats, mail in postvak"_s);
+            bekijk(dagblad, u"lessen-verplaatsen"_s);
+            sluit(dagblad);
+
+            // The first lesson of the day that can still move.
+            bool gekozen = false;
+            for (const Inschrijving& i : administratie().inschrijvingen()) {
+                if (gekozen || !daglijst()->rij(i.id))
+                    continue;
+                daglijst()->rolvlak()->ensureWidgetVisible(daglijst()->rij(i.id));
+                gekozen = kiesUitDaglijstmenu(daglijst()->rij(i.id), u"Deze les verplaatsen…"_s);
+                if (!gekozen && daglijst()->menu())
+                    daglijst()->menu()->close();
+            }
+            QVERIFY(gekozen);
+            QTRY_VERIFY(zichtbaar<Verplaatsblad>(u"verplaatsblad"_s));
+            QPointer<Verplaatsblad> enkel = zichtbaar<Verplaatsblad>(u"verplaatsblad"_s);
+            QVERIFY(QTest::qWaitForWindowExposed(enkel));
+            QCOMPARE(enkel->verplaatsknop()->text(), u"Verplaats, mail in postvak"_s);
+            bekijk(enkel, u"les-verplaatsen"_s);
+            sluit(enkel);
+
+            QVERIFY(naar(Zijbalkkeuze::activiteiten));
+            QVERIFY(klikZodra([] { return metTekst<QAbstractButton>(venster(), u"Mailen…"_s); }));
+            QTRY_VERIFY(blad<Activiteitenmailblad>());
+            QVERIFY(QTest::qWaitForWindowExposed(blad<Activiteitenmailblad>()));
+            bekijk(blad<Activiteitenmailblad>(), u"activiteiten-mailen"_s);
+            sluit(blad<Activiteitenmailblad>());
+
+            QVERIFY(naar(Zijbalkkeuze::leswijzigingen));
+            QTRY_VERIFY(zichtbaar<Leswijzigingenscherm>(u"leswijzigingenscherm"_s));
+            bekijk(venster(), u"leswijzigingen"_s);
+            QVERIFY(naar(Zijbalkkeuze::berichten));
+            QTRY_VERIFY(zichtbaar<Berichten>(u"berichten"_s));
+            QVERIFY(!toont(venster(), BerichtenModel::intro));
+            bekijk(venster(), u"berichten"_s);
+
+            // Emma's mail with no mail program on this computer: the sheet says what to do instead,
+            // in view, and the log names neither her nor her mail.
+            toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+            QTRY_VERIFY(daglijst());
+            QVERIFY(kiesInDaglijst(emma));
+            QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(emma, dag));
+            QVERIFY(
+                klikZodra([]() -> QWidget* { return lesblad() ? lesblad()->balk()->mailknop() : nullptr; }));
+            QTRY_VERIFY(qobject_cast<Lesmailblad*>(lesblad()->blad()));
+            QPointer<QDialog> mail = lesblad()->blad();
+            QVERIFY(QTest::qWaitForWindowExposed(mail));
+            auto* extra = mail->findChild<QLineEdit*>(u"extraAdres"_s);
+            QTest::mouseClick(extra, Qt::LeftButton);
+            typ(extra, u"mama.emma@voorbeeld.be"_s);
+            alleMeldingen.clear();
+            QVERIFY(klikZodra([&]() -> QWidget* {
+                for (QAbstractButton* knop : mail->findChildren<QAbstractButton*>(u"openInMailprogramma"_s))
+                    if (knop->isVisible())
+                        return knop;
+                return nullptr;
+            }));
+            QTRY_VERIFY(zichtbaar<QLabel>(u"fout"_s));
+            QLabel* fout = zichtbaar<QLabel>(u"fout"_s);
+            QCOMPARE(
+                fout->text(),
+                u"Er is geen mailprogramma dat de mail kon openen. Kopieer de tekst en plak ze in een mail."_s);
+            auto* schuif = mail->findChild<QScrollArea*>();
+            QTRY_VERIFY(schuif->viewport()->rect().contains(
+                QRect(fout->mapTo(schuif->viewport(), QPoint(0, 0)), fout->size())));
+            for (const QString& melding : std::as_const(alleMeldingen))
+                QVERIFY2(!melding.contains(u"Emma"_s) && !melding.contains(u"mama.emma"_s) &&
+                             !melding.contains(u"Etude"_s),
+                         qPrintable(melding));
+            bekijk(mail, u"lesmail-zonder-mailprogramma"_s);
+            sluit(mail);
+
+            // The drawings open over the window they belong to; neither can be stored over.
+            for (const auto& [id, wat, melding] :
+                 {std::tuple(*grootId, u"tekening-te-groot"_s,
+                             u"Deze tekening is te groot om te tonen. Ze blijft zoals ze is."_s),
+                  std::tuple(u"nergens"_s, u"tekening-niet-gelezen"_s,
+                             u"De tekening kon niet gelezen worden."_s)}) {
+                QPointer<Tekenblad> tekenblad =
+                    Tekenblad::open(venster(), administratie(), lesId(emma, dag), id, u"Schets"_s, {});
+                QVERIFY(QTest::qWaitForWindowExposed(tekenblad));
+                QTRY_VERIFY_WITH_TIMEOUT(tekenblad->model()->onleesbaar(), 20000);
+                QCOMPARE(tekenblad->meldingslabel()->text(), melding);
+                QVERIFY(tekenblad->gereedknop()->isHidden());
+                QCOMPARE(tekenblad->annuleerknop()->text(), u"Sluit"_s);
+                bekijk(tekenblad, wat);
+                QVERIFY(klik(tekenblad->annuleerknop()));
+                QTRY_VERIFY(!tekenblad);
+            }
+
+            QPointer<Delingen> delen = new Delingen(administratie(), venster());
+            delen->setAttribute(Qt::WA_DeleteOnClose);
+            delen->setWindowModality(Qt::WindowModal);
+            delen->show();
+            QVERIFY(QTest::qWaitForWindowExposed(delen));
+            QVERIFY(toont(delen, u"alleen voor een account op deze computer"_s));
+            bekijk(delen, u"bibliotheek-delen"_s);
+            sluit(delen);
+        }
+        venster()->resize(gewoon);
+        QTRY_COMPARE(venster()->size(), gewoon);
     }
 
     // The activities as a month and as a week: a busy day with "+n" and its popover, an appointment
