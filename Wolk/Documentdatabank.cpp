@@ -147,7 +147,11 @@ Documentdatabank::Documentdatabank(QString map, Aanmeldclient* aanmelding,
     }
 }
 
-Documentdatabank::~Documentdatabank() = default;
+// A build under way stops at its next step rather than hold the program's end up; its progress is
+// kept, and it goes on at the next opening.
+Documentdatabank::~Documentdatabank() {
+    m_indexbouwStop->store(true);
+}
 
 QString Documentdatabank::accountbestand(const QString& map, const QString& uid) {
     return map + u"/databank/accounts/"_s + uid + u".sqlite"_s;
@@ -415,18 +419,18 @@ QCoro::Task<> Documentdatabank::bouwIndex(QMap<QString, QStringList> velden) {
     Documentopslag* o = &opslag();
     const QString uid = m_uid;
     QPointer<Documentdatabank> zelf(this);
-    QFuture<QStringList> bouw =
-        QtConcurrent::run(m_indexpoel, [accountbestand = accountbestand(m_map, m_uid),
-                                        gedeeldbestand = gedeeldbestand(m_map), velden] {
-            try {
-                return Documentopslag::indexeerApart(accountbestand, gedeeldbestand, velden);
-            } catch (const Wolkfout& fout) {
-                // A query then indexes on its own connection and says what failed.
-                qWarning().noquote() << u"[Wolk] index niet apart gebouwd: "_s +
-                                            Documentpad::zonderGedeeldeSleutels(fout.melding());
-                return QStringList();
-            }
-        });
+    QFuture<QStringList> bouw = QtConcurrent::run(m_indexpoel, [accountbestand = accountbestand(m_map, m_uid),
+                                                                gedeeldbestand = gedeeldbestand(m_map),
+                                                                velden, stop = m_indexbouwStop] {
+        try {
+            return Documentopslag::indexeerApart(accountbestand, gedeeldbestand, velden, stop.get());
+        } catch (const Wolkfout& fout) {
+            // A query then indexes on its own connection and says what failed.
+            qWarning().noquote() << u"[Wolk] index niet apart gebouwd: "_s +
+                                        Documentpad::zonderGedeeldeSleutels(fout.melding());
+            return QStringList();
+        }
+    });
     m_indexbouw = QFuture<void>(bouw);
     const QStringList beschadigd = co_await bouw;
     if (!zelf) {
@@ -912,6 +916,7 @@ QCoro::Task<> Documentdatabank::beeindig() {
         m_uitgesteld.clear();
     }
     m_beeindigd = true;
+    m_indexbouwStop->store(true);
     for (auto& [id, l] : m_luisteraars) {
         l->dood = true;
         m_backend->stopVolgen(id);

@@ -15,6 +15,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -182,6 +183,8 @@ private:
     // each other's write lock.
     QThreadPool* m_indexpoel = nullptr;
     QFuture<void> m_indexbouw;
+    // Set when the database ends: a build stops at its next step.
+    std::shared_ptr<std::atomic<bool>> m_indexbouwStop = std::make_shared<std::atomic<bool>>(false);
     // The fields named by `indexeerVooraf`, per collection.
     QMap<QString, QStringList> m_indexwensen;
     bool m_indexbouwLoopt = false;

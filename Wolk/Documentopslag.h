@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -72,9 +73,11 @@ public:
     // `Documentdatabank::zoek`). In steps, each in a transaction of a few milliseconds, so that
     // writes of other connections pass in between; a write meanwhile keeps the entries of a field
     // being built, and a query takes the field only once it is complete. Gives the paths of the
-    // damaged documents it met, for the asking store to report. Throws Wolkfout.
+    // damaged documents it met, for the asking store to report. Stops between two steps once `stop`
+    // is set, its progress kept. Throws Wolkfout.
     static QStringList indexeerApart(const QString& accountbestand, const QString& gedeeldbestand,
-                                     const QMap<QString, QStringList>& velden);
+                                     const QMap<QString, QStringList>& velden,
+                                     const std::atomic<bool>* stop = nullptr);
     // The most documents one step of a build reads (tests make it small); a step also ends after a
     // few milliseconds.
     static void zetIndexstap(int documenten);
@@ -150,6 +153,8 @@ private:
 
     sqlite3* m_db = nullptr;
     bool m_apart = false;
+    // Set once the database that asked for this build ends (`indexeerApart`).
+    const std::atomic<bool>* m_stop = nullptr;
     QHash<QString, sqlite3_stmt*> m_opdrachten;
     int m_diepte = 0;
     QSet<QString> m_onleesbaar;

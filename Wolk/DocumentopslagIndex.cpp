@@ -153,6 +153,9 @@ void Documentopslag::indexeer(const QString& schema, const QString& collectie,
 
 void Documentopslag::bouwAf(const QString& schema, const QString& collectie) {
     while (indexeerStap(schema, collectie)) {
+        if (m_stop && m_stop->load()) {
+            return;
+        }
         // Inside a transaction the steps are one: nobody can write in between.
         if (m_diepte == 0) {
             laatSchrijversVoor();
@@ -336,11 +339,13 @@ bool Documentopslag::indexeerStap(const QString& schema, const QString& collecti
 }
 
 QStringList Documentopslag::indexeerApart(const QString& accountbestand, const QString& gedeeldbestand,
-                                          const QMap<QString, QStringList>& velden) {
+                                          const QMap<QString, QStringList>& velden,
+                                          const std::atomic<bool>* stop) {
     Documentopslag opslag(accountbestand, gedeeldbestand, true);
+    opslag.m_stop = stop;
     // Waits as long as a query would rather wait than fail: another program's transaction.
     opslag.m_wachttijd = 60000;
-    for (auto it = velden.cbegin(); it != velden.cend(); ++it) {
+    for (auto it = velden.cbegin(); it != velden.cend() && !(stop && stop->load()); ++it) {
         const QString schema = schemaVan(it.key());
         QStringList nieuw;
         const QSet<QString>& klaar = opslag.geindexeerd(schema, it.key()).klaar;

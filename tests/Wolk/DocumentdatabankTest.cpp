@@ -113,6 +113,8 @@ class DocumentdatabankTest : public QObject {
         const QByteArray bestand = (m_map->path() + u"/databank/accounts/"_s + m_uid + u".sqlite"_s).toUtf8();
         sqlite3* db = nullptr;
         sqlite3_open(bestand.constData(), &db);
+        // As any reader: a commit of the database's (a step of an index build) holds the file a moment.
+        sqlite3_busy_timeout(db, 5000);
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
         if (sqlite3_bind_parameter_count(st) > 0) {
@@ -1222,6 +1224,35 @@ private slots:
         QTRY_COMPARE(opBestand(telling), QByteArray("1"));
         QCOMPARE(opBestand(u"SELECT count(*) FROM velden WHERE veld='inschrijvingId' AND waarde='i9'"_s),
                  QByteArray("16"));
+    }
+
+    // A build in the background when the database ends stops at its next step instead of holding the
+    // program's end up: its progress stays, and the next opening completes it right.
+    void eenAchtergrondbouwStoptMetDeDatabank() {
+        auto batch = m_db->batch();
+        QStringList verwacht;
+        for (int i = 0; i < 400; ++i) {
+            const QString id = u"L%1"_s.arg(i, 3, 10, QChar(u'0'));
+            batch.zet(m_db->document(eigen(u"lessen/"_s + id)),
+                      {{u"inschrijvingId"_s, u"i%1"_s.arg(i % 10)}});
+            if (i % 10 == 3) {
+                verwacht.append(id);
+            }
+        }
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { batch.verstuur(std::move(v)); }));
+        Documentopslag::zetIndexstap(1);
+        const auto herstel = qScopeGuard([] { Documentopslag::zetIndexstap(2000); });
+        m_db->indexeerVooraf(eigen(u"lessen"_s), {u"inschrijvingId"_s});
+        QTRY_VERIFY(opBestand(u"SELECT count(*) FROM velden WHERE veld='inschrijvingId'"_s).toInt() > 0);
+        m_db.reset();
+        QCOMPARE(opBestand(u"SELECT count(*) FROM indexen WHERE veld='inschrijvingId'"_s), QByteArray("0"));
+        QCOMPARE(opBestand(u"SELECT count(*) FROM indexbouw WHERE veld='inschrijvingId'"_s), QByteArray("1"));
+        openDatabank();
+        QCOMPARE(
+            ids(wacht(
+                m_db->collectie(eigen(u"lessen"_s)).waarGelijkAan(u"inschrijvingId"_s, u"i3"_s).haalOp())),
+            verwacht);
+        QCOMPARE(opBestand(u"SELECT count(*) FROM velden WHERE veld='inschrijvingId'"_s), QByteArray("400"));
     }
 
     // A cache of a remote server goes once everything is sent; a write the server never acknowledged
