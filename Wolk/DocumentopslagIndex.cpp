@@ -188,9 +188,11 @@ void Documentopslag::meldIndexAan(const QString& schema, const QString& collecti
 
 namespace {
 
-// The most documents, and the longest time, one step of a build reads in a transaction.
+// The most documents, and the longest time, one step of a build reads in a transaction. Each step
+// costs a commit synced to disk and the pause after it, 2-3 ms: with 5 ms steps the school's lessons
+// took half as long again to index as in one transaction, with 10 ms a writer still waits little.
 std::atomic<int> stapdocumenten{2000};
-constexpr qint64 stapduurNs = 5'000'000;
+constexpr qint64 stapduurNs = 10'000'000;
 
 } // namespace
 
