@@ -11,6 +11,7 @@
 #include "Wolk/Wolkapp.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFuture>
 #include <QPromise>
 #include <QScopeGuard>
@@ -163,6 +164,34 @@ QString FirestoreBewaarplaats::segment(const QString& deel) {
 
 Documentdatabank& FirestoreBewaarplaats::databank() const {
     return m_databank();
+}
+
+void FirestoreBewaarplaats::indexeerVooraf() const {
+    // The fields the loads, the listeners and a pupil's history below filter on.
+    static const QList<std::pair<QString, QStringList>> eigen{
+        {u"leerlingen"_s, {u"actief"_s}},
+        {u"inschrijvingen"_s, {u"schooljaar"_s, u"leerlingId"_s}},
+        {u"lesuren"_s, {u"schooljaar"_s}},
+        {u"lessen"_s, {u"schooljaar"_s, u"inschrijvingId"_s}},
+        {u"activiteiten"_s, {u"schooljaar"_s, u"bron"_s}},
+        {u"repertoire"_s, {u"schooljaar"_s, u"inschrijvingId"_s}},
+        {u"toonprogrammas"_s, {u"schooljaar"_s}},
+        {u"ouderberichten"_s, {u"op"_s}},
+    };
+    static const QList<std::pair<QString, QStringList>> gedeeld{
+        {u"delingen"_s, {u"eigenaarId"_s, u"ontvangerId"_s}},
+        {u"deellinks"_s, {u"leerkrachtId"_s, u"werkId"_s}},
+        {u"lesmomentvragen"_s, {u"leerkrachtId"_s, u"schooljaar"_s}},
+    };
+    try {
+        for (const auto& [naam, velden] : eigen)
+            databank().indexeerVooraf(collectie(naam).pad(), velden);
+        for (const auto& [naam, velden] : gedeeld)
+            databank().indexeerVooraf(naam, velden);
+    } catch (const Wolkfout& fout) {
+        // A teacher id that is no path segment: its queries fail the same way and say so.
+        qWarning().noquote() << u"[Bewaarplaats] indexen niet vooraf gevraagd: "_s + fout.melding();
+    }
 }
 
 Collectieverwijzing FirestoreBewaarplaats::collectie(const QString& naam) const {

@@ -37,6 +37,9 @@ public:
                           Weigeringen* weigeringen = nullptr);
 
     const QString& leerkrachtId() const { return m_leerkrachtId; }
+    // Names the fields this teacher's queries filter on to the database, which indexes those it lacks
+    // in the background before the queries come (`Documentdatabank::indexeerVooraf`).
+    void indexeerVooraf() const;
     const Schooljaar& schooljaar() const { return m_schooljaar; }
     Bron bron() const { return m_bron; }
 

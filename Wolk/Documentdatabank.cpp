@@ -147,7 +147,11 @@ Documentdatabank::Documentdatabank(QString map, Aanmeldclient* aanmelding,
     }
 }
 
-Documentdatabank::~Documentdatabank() = default;
+// A build under way stops at its next step rather than hold the program's end up; its progress is
+// kept, and it goes on at the next opening.
+Documentdatabank::~Documentdatabank() {
+    m_indexbouwStop->store(true);
+}
 
 QString Documentdatabank::accountbestand(const QString& map, const QString& uid) {
     return map + u"/databank/accounts/"_s + uid + u".sqlite"_s;
@@ -229,10 +233,12 @@ Documentopslag& Documentdatabank::opslag() {
                     meldBeschadigdeBatch(nummer);
                     continue;
                 }
-                m_openstaand.append({nummer, *batch, {}});
+                m_openstaand.append({nummer, *batch, {}, ++m_volgorde});
                 m_backend->verstuur(nummer, *batch);
             }
         }
+        // A build cut off when a program ended goes on, and what the program's queries need is made.
+        planIndexbouw();
     }
     return *m_opslag;
 }
@@ -327,6 +333,7 @@ QStringList Documentdatabank::bewaarVanServer(const QString& collectie, const st
         o.draaiTerug();
         throw;
     }
+    planIndexbouw();
     return onbekend;
 }
 
@@ -394,25 +401,36 @@ QCoro::Task<Documentmomentopname> Documentdatabank::leesDocument(QString pad, Br
 // A field is indexed at the first query that filters on it, reading every document of the collection:
 // for the lessons of some school years a second and more, which the query waits out on a thread of its
 // own rather than on the window's.
-QCoro::Task<> Documentdatabank::indexeerVooraf(QString collectie, QList<Zoekfilter> filters) {
+QCoro::Task<> Documentdatabank::wachtOpIndex(QString collectie, QList<Zoekfilter> filters) {
     Documentopslag* o = &opslag();
     if (meeleesEigenaar(collectie, filters) || !o->mistIndex(collectie, filters)) {
         co_return;
     }
+    QMap<QString, QStringList> velden;
+    for (const Zoekfilter& f : std::as_const(filters)) {
+        velden[collectie].append(f.veld);
+    }
+    co_await bouwIndex(std::move(velden));
+}
+
+// On the database's thread for index builds, one at a time: two would take turns at the write lock
+// for nothing. The damaged documents the build met are reported here.
+QCoro::Task<> Documentdatabank::bouwIndex(QMap<QString, QStringList> velden) {
+    Documentopslag* o = &opslag();
     const QString uid = m_uid;
     QPointer<Documentdatabank> zelf(this);
-    QFuture<QStringList> bouw =
-        QtConcurrent::run(m_indexpoel, [accountbestand = accountbestand(m_map, m_uid),
-                                        gedeeldbestand = gedeeldbestand(m_map), collectie, filters] {
-            try {
-                return Documentopslag::indexeerApart(accountbestand, gedeeldbestand, collectie, filters);
-            } catch (const Wolkfout& fout) {
-                // The query then indexes on its own connection and says what failed.
-                qWarning().noquote() << u"[Wolk] index niet apart gebouwd: "_s +
-                                            Documentpad::zonderGedeeldeSleutels(fout.melding());
-                return QStringList();
-            }
-        });
+    QFuture<QStringList> bouw = QtConcurrent::run(m_indexpoel, [accountbestand = accountbestand(m_map, m_uid),
+                                                                gedeeldbestand = gedeeldbestand(m_map),
+                                                                velden, stop = m_indexbouwStop] {
+        try {
+            return Documentopslag::indexeerApart(accountbestand, gedeeldbestand, velden, stop.get());
+        } catch (const Wolkfout& fout) {
+            // A query then indexes on its own connection and says what failed.
+            qWarning().noquote() << u"[Wolk] index niet apart gebouwd: "_s +
+                                        Documentpad::zonderGedeeldeSleutels(fout.melding());
+            return QStringList();
+        }
+    });
     m_indexbouw = QFuture<void>(bouw);
     const QStringList beschadigd = co_await bouw;
     if (!zelf) {
@@ -420,13 +438,77 @@ QCoro::Task<> Documentdatabank::indexeerVooraf(QString collectie, QList<Zoekfilt
     }
     if (isHuidig(o, uid)) {
         for (const QString& pad : beschadigd) {
-            o->meldOnleesbaar(collectie, pad.mid(collectie.size() + 1));
+            o->meldOnleesbaar(pad.section(u'/', 0, -2), pad.section(u'/', -1));
         }
     }
 }
 
+void Documentdatabank::indexeerVooraf(const QString& collectiepad, const QStringList& velden) {
+    QStringList& bekend = m_indexwensen[collectie(collectiepad).pad()];
+    for (const QString& veld : velden) {
+        if (!bekend.contains(veld)) {
+            bekend.append(veld);
+        }
+    }
+    planIndexbouw();
+}
+
+// After the store opened, fields were named, or writes came in: one pass at a time, asked again
+// once it ends when something came in meanwhile.
+void Documentdatabank::planIndexbouw() {
+    if (m_indexbouwLoopt) {
+        m_indexbouwOpnieuw = true;
+        return;
+    }
+    m_indexbouwLoopt = true;
+    QTimer::singleShot(0, this, [this] { bouwIndexenOpAchtergrond(); });
+}
+
+// Each collection is a build of its own, so that a query's build waits for one collection at most.
+QCoro::Task<> Documentdatabank::bouwIndexenOpAchtergrond() {
+    QPointer<Documentdatabank> zelf(this);
+    do {
+        m_indexbouwOpnieuw = false;
+        QMap<QString, QStringList> werk;
+        const Documentopslag* o = nullptr;
+        QString uid;
+        try {
+            if (!m_beeindigd && m_opslag) {
+                werk = m_opslag->ontbrekendeIndexen(m_indexwensen);
+                for (const QString& collectie : m_opslag->collectiesInOpbouw()) {
+                    werk[collectie];
+                }
+                o = m_opslag.get();
+                uid = m_uid;
+            }
+        } catch (const Wolkfout& fout) {
+            qWarning().noquote() << u"[Wolk] indexen niet nagekeken: "_s + fout.melding();
+        }
+        for (auto it = werk.cbegin(); it != werk.cend(); ++it) {
+            if (m_beeindigd || !isHuidig(o, uid)) {
+                break;
+            }
+            bool afgebroken = false;
+            try {
+                QMap<QString, QStringList> een;
+                een.insert(it.key(), it.value());
+                co_await bouwIndex(std::move(een));
+            } catch (const Wolkfout&) {
+                afgebroken = true;
+            }
+            if (!zelf) {
+                co_return;
+            }
+            if (afgebroken) {
+                break;
+            }
+        }
+    } while (m_indexbouwOpnieuw && !m_beeindigd);
+    m_indexbouwLoopt = false;
+}
+
 QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekfilter> filters, Bron bron) {
-    co_await indexeerVooraf(collectie, filters);
+    co_await wachtOpIndex(collectie, filters);
     if (m_backend->isExtern() && bron != Bron::cache) {
         Documentopslag* voor = &opslag();
         const QString uid = m_uid;
@@ -461,7 +543,7 @@ QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekf
         co_return uit;
     }
     m_backend->controleerZoeken(m_uid, collectie, filters);
-    if (m_openstaand.isEmpty()) {
+    if (!heeftOpenstaande()) {
         const auto documenten = o.zoekOpgeslagen(collectie, filters);
         bewaarAntwoordenKort();
         uit.documenten.reserve(documenten.size());
@@ -491,7 +573,7 @@ QCoro::Task<qint64> Documentdatabank::tel(QString collectie, QList<Zoekfilter> f
             co_return uit;
         }
     }
-    co_await indexeerVooraf(collectie, filters);
+    co_await wachtOpIndex(collectie, filters);
     Documentopslag& o = opslag();
     m_backend->controleerBron(collectie, Bron::server);
     m_backend->controleerZoeken(m_uid, collectie, filters);
@@ -506,53 +588,114 @@ void Documentdatabank::meldLater(Voltooiing voltooiing, std::optional<Wolkfout> 
                        [voltooiing = std::move(voltooiing), fout = std::move(fout)] { voltooiing(fout); });
 }
 
+// How long a write from the window waits for another connection's write lock before it is set aside
+// and tried again from the event loop; an index build of this program hands it over sooner.
+constexpr int schrijfwachtMs = 40;
+constexpr int opnieuwMs = 20;
+constexpr int opnieuwWachtMs = 10;
+
 void Documentdatabank::schrijf(Mutatiebatch batch, Voltooiing voltooiing) {
-    Documentopslag* o = nullptr;
     try {
         if (batch.size() > Schrijfbatch::maximum) {
             throw Wolkfout::databank(
                 Wolkfout::ongeldigArgument,
                 u"Een batch mag hoogstens %1 bewerkingen bevatten."_s.arg(Schrijfbatch::maximum));
         }
-        o = &opslag();
+        opslag();
     } catch (const Wolkfout& fout) {
         meldLater(std::move(voltooiing), fout);
         return;
+    }
+    Openstaand nieuw{0, std::move(batch), std::move(voltooiing), ++m_volgorde};
+    // Behind those that wait already: the writes keep their order.
+    if (m_uitgesteld.isEmpty() && bewaar(nieuw, schrijfwachtMs) != Bewaring::bezet) {
+        return;
+    }
+    m_uitgesteld.append(std::move(nieuw));
+    vernieuwLuisteraars();
+    planUitgesteld();
+}
+
+// A failure other than a busy store reaches the batch's completion, as does its success.
+Documentdatabank::Bewaring Documentdatabank::bewaar(Openstaand& batch, int wachtMs) {
+    Documentopslag* o = nullptr;
+    try {
+        o = &opslag();
+    } catch (const Wolkfout& fout) {
+        meldLater(std::move(batch.voltooiing), fout);
+        return Bewaring::mislukt;
     }
     if (!m_backend->bevestigtMeteen()) {
         // Kept in the queue and shown at once; the backend answers later.
         QCborArray cbor;
-        for (const Mutatie& m : batch) {
+        for (const Mutatie& m : std::as_const(batch.batch)) {
             cbor.append(m.alsCbor());
         }
-        qint64 nummer = 0;
         try {
-            o->begin();
-            nummer = o->zetInWachtrij(QCborValue(cbor).toCbor());
+            if (!o->probeerBegin(wachtMs)) {
+                return Bewaring::bezet;
+            }
+            batch.nummer = o->zetInWachtrij(QCborValue(cbor).toCbor());
             o->bevestig();
         } catch (const Wolkfout& fout) {
             o->draaiTerug();
-            meldLater(std::move(voltooiing), fout);
-            return;
+            meldLater(std::move(batch.voltooiing), fout);
+            return Bewaring::mislukt;
         }
-        m_openstaand.append({nummer, batch, std::move(voltooiing)});
+        const qint64 nummer = batch.nummer;
+        m_openstaand.append(std::move(batch));
         vernieuwLuisteraars();
-        m_backend->verstuur(nummer, batch);
-        return;
+        m_backend->verstuur(nummer, m_openstaand.last().batch);
+        return Bewaring::bewaard;
     }
     QList<Wolkbackend::Wijziging> wijzigingen;
     try {
         // Applied and acknowledged in one transaction: a queue entry would be gone again at its commit.
-        o->begin();
-        wijzigingen = m_backend->verwerk(*o, m_uid, batch, QDateTime::currentDateTimeUtc());
+        if (!o->probeerBegin(wachtMs)) {
+            return Bewaring::bezet;
+        }
+        wijzigingen = m_backend->verwerk(*o, m_uid, batch.batch, QDateTime::currentDateTimeUtc());
         o->bevestig();
     } catch (const Wolkfout& fout) {
         o->draaiTerug();
-        meldLater(std::move(voltooiing), fout);
-        return;
+        meldLater(std::move(batch.voltooiing), fout);
+        return Bewaring::mislukt;
     }
     verwerkWijzigingen(wijzigingen);
-    meldLater(std::move(voltooiing), std::nullopt);
+    meldLater(std::move(batch.voltooiing), std::nullopt);
+    planIndexbouw();
+    return Bewaring::bewaard;
+}
+
+void Documentdatabank::planUitgesteld() {
+    if (m_uitstelGepland) {
+        return;
+    }
+    m_uitstelGepland = true;
+    QTimer::singleShot(opnieuwMs, this, [this] {
+        m_uitstelGepland = false;
+        bewaarUitgesteld(opnieuwWachtMs);
+    });
+}
+
+// In order, until the store is busy again; a write that fails otherwise is undone for the readers and
+// its completion hears why. They wait for as long as the database is open.
+void Documentdatabank::bewaarUitgesteld(int wachtMs) {
+    bool iets = false;
+    while (!m_uitgesteld.isEmpty()) {
+        if (bewaar(m_uitgesteld.first(), wachtMs) == Bewaring::bezet) {
+            break;
+        }
+        m_uitgesteld.removeFirst();
+        iets = true;
+    }
+    if (iets) {
+        vernieuwLuisteraars();
+        meldWachters();
+    }
+    if (!m_uitgesteld.isEmpty() && !m_beeindigd) {
+        planUitgesteld();
+    }
 }
 
 void Documentdatabank::wachtOpOpenstaandeWijzigingen(Voltooiing klaar) {
@@ -561,16 +704,17 @@ void Documentdatabank::wachtOpOpenstaandeWijzigingen(Voltooiing klaar) {
                   Wolkfout::databank(Wolkfout::voorwaardeNietVervuld, u"De databank is afgesloten."_s));
         return;
     }
-    if (m_openstaand.isEmpty()) {
+    if (!heeftOpenstaande()) {
         meldLater(std::move(klaar), std::nullopt);
         return;
     }
-    m_wachters.append({m_openstaand.last().nummer, std::move(klaar)});
+    m_wachters.append({m_uitgesteld.isEmpty() ? m_openstaand.last().volgorde : m_uitgesteld.last().volgorde,
+                       std::move(klaar)});
 }
 
 QCoro::Task<> Documentdatabank::openstaandeWijzigingenVerzonden() {
     controleerOpen();
-    if (m_openstaand.isEmpty()) {
+    if (!heeftOpenstaande()) {
         co_return;
     }
     auto klaar = std::make_shared<bool>(false);
@@ -582,8 +726,12 @@ QCoro::Task<> Documentdatabank::openstaandeWijzigingenVerzonden() {
 }
 
 void Documentdatabank::meldWachters() {
-    const qint64 oudste =
-        m_openstaand.isEmpty() ? std::numeric_limits<qint64>::max() : m_openstaand.first().nummer;
+    qint64 oudste = std::numeric_limits<qint64>::max();
+    for (const QList<Openstaand>* lijst : {&m_openstaand, &m_uitgesteld}) {
+        for (const Openstaand& batch : *lijst) {
+            oudste = std::min(oudste, batch.volgorde);
+        }
+    }
     for (qsizetype i = 0; i < m_wachters.size();) {
         if (m_wachters.at(i).first < oudste) {
             meldLater(m_wachters.takeAt(i).second, std::nullopt);
@@ -626,10 +774,21 @@ void Documentdatabank::bevestig(qint64 nummer, const std::optional<Wolkfout>& fo
     meldWachters();
 }
 
+QList<const Documentdatabank::Openstaand*> Documentdatabank::alleOpenstaande() const {
+    QList<const Openstaand*> uit;
+    uit.reserve(m_openstaand.size() + m_uitgesteld.size());
+    for (const QList<Openstaand>* lijst : {&m_openstaand, &m_uitgesteld}) {
+        for (const Openstaand& batch : *lijst) {
+            uit.append(&batch);
+        }
+    }
+    return uit;
+}
+
 std::optional<QCborMap> Documentdatabank::metOpenstaande(const QString& collectie, const QString& id,
                                                          std::optional<QCborMap> basis) const {
-    for (const Openstaand& batch : m_openstaand) {
-        for (const Mutatie& m : batch.batch) {
+    for (const Openstaand* batch : alleOpenstaande()) {
+        for (const Mutatie& m : batch->batch) {
             if (m.collectie == collectie && m.id == id) {
                 try {
                     basis = m.pasToe(basis, QDateTime());
@@ -643,8 +802,8 @@ std::optional<QCborMap> Documentdatabank::metOpenstaande(const QString& collecti
 }
 
 bool Documentdatabank::isOpenstaand(const QString& collectie, const QString& id) const {
-    for (const Openstaand& batch : m_openstaand) {
-        for (const Mutatie& m : batch.batch) {
+    for (const Openstaand* batch : alleOpenstaande()) {
+        for (const Mutatie& m : batch->batch) {
             if (m.collectie == collectie && m.id == id) {
                 return true;
             }
@@ -663,8 +822,8 @@ QMap<QString, QByteArray> Documentdatabank::lokaalResultaat(const QString& colle
         uit.insert(uit.cend(), d.id, d.cbor);
     }
     QSet<QString> geraakt;
-    for (const Openstaand& batch : m_openstaand) {
-        for (const Mutatie& m : batch.batch) {
+    for (const Openstaand* batch : alleOpenstaande()) {
+        for (const Mutatie& m : batch->batch) {
             if (m.collectie == collectie) {
                 geraakt.insert(m.id);
             }
@@ -745,7 +904,19 @@ void Documentdatabank::vernieuwLuisteraars(const std::function<bool(const Luiste
 }
 
 QCoro::Task<> Documentdatabank::beeindig() {
+    // What still waits for the store has its last chance now, and fails if it stays busy.
+    if (!m_uitgesteld.isEmpty() && !m_beeindigd) {
+        bewaarUitgesteld(5000);
+        for (Openstaand& batch : m_uitgesteld) {
+            meldLater(std::move(batch.voltooiing),
+                      Wolkfout::databank(Wolkfout::intern,
+                                         u"De gegevens op deze computer konden niet bewerkt worden: "
+                                         u"database is locked"_s));
+        }
+        m_uitgesteld.clear();
+    }
     m_beeindigd = true;
+    m_indexbouwStop->store(true);
     for (auto& [id, l] : m_luisteraars) {
         l->dood = true;
         m_backend->stopVolgen(id);
@@ -876,7 +1047,7 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
             l.resultaat = leesBijEigenaar(l.eigenaar, l.collectie, l.filters);
         } else {
             m_backend->controleerZoeken(m_uid, l.collectie, l.filters);
-            if (m_openstaand.isEmpty()) {
+            if (!heeftOpenstaande()) {
                 for (const auto& d : o.zoekOpgeslagen(l.collectie, l.filters, true)) {
                     l.resultaat.insert(d.id, d.cbor);
                 }

@@ -15,6 +15,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,6 +56,12 @@ public:
     void houdAfleveringenVast();
     void laatAfleveringenGaan();
 
+    // Names fields that the caller's queries filter on in collection `collectiepad`: an index the
+    // store lacks for one is built in the background, in short steps, now, when the store opens and
+    // after writes that fill it (an import, a first sync), so that the first query finds it ready.
+    // Throws Wolkfout (invalid argument) for a refused path.
+    void indexeerVooraf(const QString& collectiepad, const QStringList& velden);
+
     // Calls `klaar` once every write made so far is acknowledged.
     void wachtOpOpenstaandeWijzigingen(Voltooiing klaar);
     QCoro::Task<> openstaandeWijzigingenVerzonden();
@@ -89,18 +96,29 @@ private:
 
     struct Luisteraar;
     struct Openstaand {
-        qint64 nummer;
+        qint64 nummer; // in the queue; 0 while it waits for the store
         Mutatiebatch batch;
         Voltooiing voltooiing;
+        qint64 volgorde = 0; // of the writes of this connection
     };
+    enum class Bewaring : quint8 { bewaard, bezet, mislukt };
 
     Documentopslag& opslag();
     void volgGebruiker();
     QCoro::Task<Documentmomentopname> leesDocument(QString pad, Bron bron);
     QCoro::Task<Zoekresultaat> zoek(QString collectie, QList<Zoekfilter> filters, Bron bron);
-    QCoro::Task<> indexeerVooraf(QString collectie, QList<Zoekfilter> filters);
+    QCoro::Task<> wachtOpIndex(QString collectie, QList<Zoekfilter> filters);
+    QCoro::Task<> bouwIndex(QMap<QString, QStringList> velden);
+    void planIndexbouw();
+    QCoro::Task<> bouwIndexenOpAchtergrond();
     QCoro::Task<qint64> tel(QString collectie, QList<Zoekfilter> filters);
     void schrijf(Mutatiebatch batch, Voltooiing voltooiing);
+    Bewaring bewaar(Openstaand& batch, int wachtMs);
+    void planUitgesteld();
+    void bewaarUitgesteld(int wachtMs);
+    // Those in the queue first, then those waiting for the store: the order they were made in.
+    QList<const Openstaand*> alleOpenstaande() const;
+    bool heeftOpenstaande() const { return !m_openstaand.isEmpty() || !m_uitgesteld.isEmpty(); }
     qint64 luisterNaarZoekvraag(const QString& collectie, const QList<Zoekfilter>& filters,
                                 Zoekvraag::Luisteraar luisteraar);
     qint64 luisterNaarDocument(const QString& pad, Documentverwijzing::Luisteraar luisteraar);
@@ -149,6 +167,12 @@ private:
     std::map<qint64, std::shared_ptr<Luisteraar>> m_luisteraars;
     // Batches queued but not yet acknowledged, oldest first (only with a backend that answers later).
     QList<Openstaand> m_openstaand;
+    // Writes that met the store busy (another program holding its write lock), in order, tried again
+    // until stored; reads see them as pending writes meanwhile.
+    QList<Openstaand> m_uitgesteld;
+    bool m_uitstelGepland = false;
+    qint64 m_volgorde = 0;
+    // By the `volgorde` of the newest write when each began waiting.
     QList<QPair<qint64, Voltooiing>> m_wachters;
     qint64 m_volgendeLuisteraar = 1;
     bool m_afleveringGepland = false;
@@ -159,6 +183,12 @@ private:
     // each other's write lock.
     QThreadPool* m_indexpoel = nullptr;
     QFuture<void> m_indexbouw;
+    // Set when the database ends: a build stops at its next step.
+    std::shared_ptr<std::atomic<bool>> m_indexbouwStop = std::make_shared<std::atomic<bool>>(false);
+    // The fields named by `indexeerVooraf`, per collection.
+    QMap<QString, QStringList> m_indexwensen;
+    bool m_indexbouwLoopt = false;
+    bool m_indexbouwOpnieuw = false;
     bool m_vanEldersGepland = false;
     // The shared file's version as other connections left it when the listeners last read it.
     qint64 m_gedeeldeVersie = -1;

@@ -11,7 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
+
+#include <atomic>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -30,11 +34,17 @@ CREATE TABLE IF NOT EXISTS %1.velden(
 CREATE TABLE IF NOT EXISTS %1.wachtrij(nummer INTEGER PRIMARY KEY, batch BLOB NOT NULL);
 CREATE TABLE IF NOT EXISTS %1.indexen(
   collectie TEXT NOT NULL, veld TEXT NOT NULL, PRIMARY KEY(collectie, veld)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS %1.indexbouw(
+  collectie TEXT NOT NULL, veld TEXT NOT NULL, tot TEXT, PRIMARY KEY(collectie, veld)) WITHOUT ROWID;
 )";
 
 QString schemaVan(const QString& collectie) {
     return Documentopslag::isGedeeld(collectie) ? u"gedeeld"_s : u"main"_s;
 }
+
+// How many transactions of this process's stores (not an index build's) wait for the write lock: a
+// build lets them go first between its steps.
+std::atomic<int> wachtendeSchrijvers{0};
 
 // The open stores, for laatCachesLos.
 QMutex geopendSlot;
@@ -79,7 +89,7 @@ Documentopslag::Documentopslag(const QString& accountbestand, const QString& ged
         throw Wolkfout::databank(Wolkfout::onbereikbaar,
                                  u"De gegevens op deze computer konden niet geopend worden: %1"_s.arg(reden));
     }
-    sqlite3_busy_timeout(m_db, 5000);
+    sqlite3_busy_handler(m_db, &Documentopslag::wachtOpSlot, this);
     try {
         // The two files are written in one transaction: a batch over both is all or nothing, which
         // needs the rollback journal rather than write-ahead logging (atomic per file only). FULL syncs
@@ -163,18 +173,73 @@ void Documentopslag::voerUit(const QString& sql) {
     }
 }
 
+// Polls every millisecond rather than SQLite's growing sleeps: an index build hands the lock over
+// between steps of a few milliseconds, and a writer that slept 50 ms would miss most such gaps.
+int Documentopslag::wachtOpSlot(void* opslag, int keer) {
+    auto* o = static_cast<Documentopslag*>(opslag);
+    if (keer == 0) {
+        o->m_bezetSinds.start();
+    }
+    if (o->m_bezetSinds.elapsed() >= o->m_wachttijd) {
+        return 0;
+    }
+    sqlite3_sleep(1);
+    return 1;
+}
+
+// Between two steps of a build: the writers of this process that wait for the lock take it first (up
+// to a tenth of a second), and others' (another program's, polling at their own pace) have a moment.
+void Documentopslag::laatSchrijversVoor() {
+    QThread::usleep(1000);
+    for (int i = 0; i < 100 && wachtendeSchrijvers.load() > 0; ++i) {
+        QThread::usleep(1000);
+    }
+}
+
 // The outermost transaction takes the write lock at its start: one that only asks for it at its
 // first write cannot wait for another connection's (SQLite answers "database is locked" at once).
 void Documentopslag::begin() {
-    if (m_diepte == 0) {
-        // Another connection may have indexed a field since.
-        m_indexen.clear();
-        voerUit(u"BEGIN IMMEDIATE"_s);
-        ++m_diepte;
+    if (m_diepte > 0) {
+        voerUit(u"SAVEPOINT s%1"_s.arg(++m_diepte));
         return;
     }
-    voerUit(u"SAVEPOINT s%1"_s.arg(++m_diepte));
+    if (!probeerBegin(m_wachttijd)) {
+        throw Wolkfout::databank(Wolkfout::intern,
+                                 u"De gegevens op deze computer konden niet bewerkt worden: %1"_s.arg(
+                                     QString::fromUtf8(sqlite3_errmsg(m_db))));
+    }
 }
+
+bool Documentopslag::probeerBegin(int wachtMs) {
+    if (m_diepte > 0) {
+        begin();
+        return true;
+    }
+    // Another connection may have indexed a field since.
+    m_indexen.clear();
+    const int gewoon = std::exchange(m_wachttijd, wachtMs);
+    if (!m_apart) {
+        ++wachtendeSchrijvers;
+    }
+    char* fout = nullptr;
+    const int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, &fout);
+    if (!m_apart) {
+        --wachtendeSchrijvers;
+    }
+    m_wachttijd = gewoon;
+    const QString reden = QString::fromUtf8(fout);
+    sqlite3_free(fout);
+    if (rc == SQLITE_BUSY) {
+        return false;
+    }
+    if (rc != SQLITE_OK) {
+        throw Wolkfout::databank(Wolkfout::intern,
+                                 u"De gegevens op deze computer konden niet bewerkt worden: %1"_s.arg(reden));
+    }
+    ++m_diepte;
+    return true;
+}
+
 void Documentopslag::bevestig() {
     if (m_diepte == 1) {
         voerUit(u"COMMIT"_s);
@@ -369,16 +434,6 @@ QList<Documentopslag::Document> Documentopslag::zoekIn(const QString& collectie,
 
 bool Documentopslag::mistIndex(const QString& collectie, const QList<Zoekfilter>& filters) {
     return !ontbrekendeVelden(schemaVan(collectie), collectie, filters).isEmpty();
-}
-
-QStringList Documentopslag::indexeerApart(const QString& accountbestand, const QString& gedeeldbestand,
-                                          const QString& collectie, const QList<Zoekfilter>& filters) {
-    Documentopslag opslag(accountbestand, gedeeldbestand, true);
-    // The new entries stay in memory until the commit: spilled to the file halfway, they would take its
-    // exclusive lock early and keep other connections from reading for the rest of the build.
-    opslag.voerUit(u"PRAGMA cache_spill=OFF"_s);
-    opslag.indexeer(schemaVan(collectie), collectie, filters);
-    return {opslag.m_onleesbaar.cbegin(), opslag.m_onleesbaar.cend()};
 }
 
 qint64 Documentopslag::tel(const QString& collectie, const QList<Zoekfilter>& filters) {

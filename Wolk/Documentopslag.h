@@ -4,12 +4,15 @@
 
 #include <QByteArray>
 #include <QCborMap>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -58,11 +61,26 @@ public:
     // Whether a query of `collectie` with `filters` would first index a field: read every document of
     // the collection, which for a large one takes long.
     bool mistIndex(const QString& collectie, const QList<Zoekfilter>& filters);
-    // Builds that index on a connection of its own, opened and closed in the calling thread, so that a
-    // query can wait for it without holding the thread that asked (see `Documentdatabank::zoek`).
-    // Gives the paths of the damaged documents it met, for the asking store to report. Throws Wolkfout.
+    // The fields of `velden` (collection to field names) whose index is neither complete nor being
+    // built.
+    QMap<QString, QStringList> ontbrekendeIndexen(const QMap<QString, QStringList>& velden);
+    // The collections with a field whose index is being built: begun here or by another connection,
+    // or cut off when a program ended.
+    QStringList collectiesInOpbouw();
+    // Builds the index of the fields in `velden` (collection to field names), and completes every
+    // build begun before in those collections, on a connection of its own, opened and closed in the
+    // calling thread, so that a query can wait for it without holding the thread that asked (see
+    // `Documentdatabank::zoek`). In steps, each in a transaction of a few milliseconds, so that
+    // writes of other connections pass in between; a write meanwhile keeps the entries of a field
+    // being built, and a query takes the field only once it is complete. Gives the paths of the
+    // damaged documents it met, for the asking store to report. Stops between two steps once `stop`
+    // is set, its progress kept. Throws Wolkfout.
     static QStringList indexeerApart(const QString& accountbestand, const QString& gedeeldbestand,
-                                     const QString& collectie, const QList<Zoekfilter>& filters);
+                                     const QMap<QString, QStringList>& velden,
+                                     const std::atomic<bool>* stop = nullptr);
+    // The most documents one step of a build reads (tests make it small); a step also ends after a
+    // few milliseconds.
+    static void zetIndexstap(int documenten);
     // Ordered by document id. A large answer of a read is kept for a listener of the same query, and
     // given once (`voorLuisteraar`): a load reads a school year and then starts
     // following the very same queries. A write here or a commit of another connection voids it;
@@ -86,6 +104,9 @@ public:
     // to five seconds for another connection's) and a commit is on disk when it returns.
     // `draaiTerug` after a `begin` that threw does nothing.
     void begin();
+    // The same, waiting at most `wachtMs` for another connection's write lock: false when it stayed
+    // taken (nothing begun).
+    bool probeerBegin(int wachtMs);
     void bevestig();
     void draaiTerug();
 
@@ -104,11 +125,23 @@ private:
     void voerUit(const QString& sql);
     [[noreturn]] void faal(const QString& wat);
     void werkIndexBij(const QString& schema);
-    const QSet<QString>& geindexeerd(const QString& schema, const QString& collectie);
+    // The fields of a collection whose index is complete (`klaar`, what queries may use) and those
+    // whose entries writes keep: the complete ones and those being built.
+    struct Indexvelden {
+        QSet<QString> klaar;
+        QSet<QString> bijgehouden;
+    };
+    const Indexvelden& geindexeerd(const QString& schema, const QString& collectie);
     QStringList ontbrekendeVelden(const QString& schema, const QString& collectie,
                                   const QList<Zoekfilter>& filters);
     void indexeer(const QString& schema, const QString& collectie, const QList<Zoekfilter>& filters);
+    void meldIndexAan(const QString& schema, const QString& collectie, const QStringList& velden);
+    // One step of the builds in `collectie`: whether any remains.
+    bool indexeerStap(const QString& schema, const QString& collectie);
+    void bouwAf(const QString& schema, const QString& collectie);
     void perVeld(const QString& sql, const QString& collectie, const QStringList& velden);
+    static int wachtOpSlot(void* opslag, int keer);
+    static void laatSchrijversVoor();
     void stapIndexregel(sqlite3_stmt* st, const QString& collectie, const QString& veld,
                         const Zoekfilter::Sleutel& sleutel, const QString& id);
     void schrijfIndex(const QString& schema, const QString& collectie, const QString& id, const QCborMap* oud,
@@ -120,11 +153,16 @@ private:
 
     sqlite3* m_db = nullptr;
     bool m_apart = false;
+    // Set once the database that asked for this build ends (`indexeerApart`).
+    const std::atomic<bool>* m_stop = nullptr;
     QHash<QString, sqlite3_stmt*> m_opdrachten;
     int m_diepte = 0;
     QSet<QString> m_onleesbaar;
     // The indexed fields per collection, as read in the current transaction.
-    QHash<QString, QSet<QString>> m_indexen;
+    QHash<QString, Indexvelden> m_indexen;
+    // How long a statement waits for another connection's lock, and since when it waits.
+    int m_wachttijd = 5000;
+    QElapsedTimer m_bezetSinds;
     std::function<void(const QString&)> m_melder;
 
     struct Antwoord {

@@ -3,7 +3,12 @@
 #include "Wolk/Sqlitestap.h"
 #include "Wolk/Wolkfout.h"
 
+#include <QElapsedTimer>
+
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <atomic>
 
 // The field index: which fields of a collection are indexed, and their entries kept with every write.
 
@@ -15,6 +20,10 @@ namespace {
 // Before this version `velden` held every scalar field of every document; since, only the fields in
 // `indexen`: those that a query has filtered on.
 constexpr int indexversie = 1;
+
+QString schemaVan(const QString& collectie) {
+    return Documentopslag::isGedeeld(collectie) ? u"gedeeld"_s : u"main"_s;
+}
 
 } // namespace
 
@@ -43,7 +52,8 @@ void Documentopslag::werkIndexBij(const QString& schema) {
     }
 }
 
-const QSet<QString>& Documentopslag::geindexeerd(const QString& schema, const QString& collectie) {
+const Documentopslag::Indexvelden& Documentopslag::geindexeerd(const QString& schema,
+                                                               const QString& collectie) {
     // Outside a transaction another connection may index a field at any moment.
     if (m_diepte > 0) {
         const auto bekend = m_indexen.constFind(collectie);
@@ -51,13 +61,22 @@ const QSet<QString>& Documentopslag::geindexeerd(const QString& schema, const QS
             return *bekend;
         }
     }
-    sqlite3_stmt* st = opdracht(u"SELECT veld FROM %1.indexen WHERE collectie=?1"_s.arg(schema));
+    // 2: complete; 1: being built, its entries kept; 0: its leftover entries still being cleared.
+    sqlite3_stmt* st = opdracht(
+        u"SELECT veld, 2 FROM %1.indexen WHERE collectie=?1 "
+        u"UNION ALL SELECT veld, tot IS NOT NULL FROM %1.indexbouw WHERE collectie=?1"_s.arg(schema));
     Terugzetter t{st};
     bindTekst(st, 1, collectie);
-    QSet<QString> velden;
+    Indexvelden velden;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        velden.insert(kolomTekst(st, 0));
+        const int stand = sqlite3_column_int(st, 1);
+        if (stand == 2) {
+            velden.klaar.insert(kolomTekst(st, 0));
+        }
+        if (stand >= 1) {
+            velden.bijgehouden.insert(kolomTekst(st, 0));
+        }
     }
     if (rc != SQLITE_DONE) {
         faal(u"gelezen"_s);
@@ -65,8 +84,6 @@ const QSet<QString>& Documentopslag::geindexeerd(const QString& schema, const QS
     return *m_indexen.insert(collectie, velden);
 }
 
-// A field is indexed from the first query that filters on it: the documents already stored get their
-// entries once, and every write keeps them from then on.
 // Runs `sql` once per field, with the collection as ?1 and the field as ?2.
 void Documentopslag::perVeld(const QString& sql, const QString& collectie, const QStringList& velden) {
     sqlite3_stmt* st = opdracht(sql);
@@ -82,7 +99,7 @@ void Documentopslag::perVeld(const QString& sql, const QString& collectie, const
 
 QStringList Documentopslag::ontbrekendeVelden(const QString& schema, const QString& collectie,
                                               const QList<Zoekfilter>& filters) {
-    const QSet<QString>& velden = geindexeerd(schema, collectie);
+    const QSet<QString>& velden = geindexeerd(schema, collectie).klaar;
     QStringList uit;
     for (const Zoekfilter& f : filters) {
         if (!velden.contains(f.veld) && !uit.contains(f.veld)) {
@@ -92,55 +109,259 @@ QStringList Documentopslag::ontbrekendeVelden(const QString& schema, const QStri
     return uit;
 }
 
-void Documentopslag::indexeer(const QString& schema, const QString& collectie,
-                              const QList<Zoekfilter>& filters) {
-    if (ontbrekendeVelden(schema, collectie, filters).isEmpty()) {
-        return;
-    }
-    begin();
-    try {
-        // Asked again under the write lock.
-        m_indexen.remove(collectie);
-        const QStringList velden = ontbrekendeVelden(schema, collectie, filters);
-        // Entries left from before (an older program kept every field) would match what no longer holds.
-        perVeld(u"DELETE FROM %1.velden WHERE collectie=?1 AND veld=?2"_s.arg(schema), collectie, velden);
-        sqlite3_stmt* alle =
-            opdracht(u"SELECT id, inhoud FROM %1.documenten WHERE collectie=?1"_s.arg(schema));
-        sqlite3_stmt* invoegen = opdracht(
-            u"INSERT OR REPLACE INTO %1.velden(collectie, veld, soort, waarde, id) VALUES(?1,?2,?3,?4,?5)"_s
-                .arg(schema));
-        {
-            Terugzetter t{alle};
-            bindTekst(alle, 1, collectie);
-            int rc;
-            while ((rc = sqlite3_step(alle)) == SQLITE_ROW) {
-                const QString id = kolomTekst(alle, 0);
-                const std::optional<QCborMap> document = kolomDocument(alle, 1);
-                if (!document) {
-                    // Matches nothing, as a query leaves it out.
-                    meldOnleesbaar(collectie, id);
-                    continue;
-                }
-                for (auto it = document->constBegin(); it != document->constEnd(); ++it) {
-                    const QString veld = it.key().toString();
-                    const Zoekfilter::Sleutel s = Zoekfilter::sleutel(it.value());
-                    if (s.soort < 0 || !velden.contains(veld)) {
-                        continue;
-                    }
-                    stapIndexregel(invoegen, collectie, veld, s, id);
-                }
-            }
-            if (rc != SQLITE_DONE) {
-                faal(u"gelezen"_s);
+QMap<QString, QStringList> Documentopslag::ontbrekendeIndexen(const QMap<QString, QStringList>& velden) {
+    QMap<QString, QStringList> uit;
+    for (auto it = velden.cbegin(); it != velden.cend(); ++it) {
+        const QSet<QString>& bekend = geindexeerd(schemaVan(it.key()), it.key()).bijgehouden;
+        for (const QString& veld : it.value()) {
+            if (!bekend.contains(veld)) {
+                uit[it.key()].append(veld);
             }
         }
-        perVeld(u"INSERT INTO %1.indexen(collectie, veld) VALUES(?1,?2)"_s.arg(schema), collectie, velden);
+    }
+    return uit;
+}
+
+QStringList Documentopslag::collectiesInOpbouw() {
+    QStringList uit;
+    for (const QString& schema : {u"main"_s, u"gedeeld"_s}) {
+        sqlite3_stmt* st = opdracht(u"SELECT DISTINCT collectie FROM %1.indexbouw"_s.arg(schema));
+        Terugzetter t{st};
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            uit.append(kolomTekst(st, 0));
+        }
+        if (rc != SQLITE_DONE) {
+            faal(u"gelezen"_s);
+        }
+    }
+    return uit;
+}
+
+// A field is indexed from the first query that filters on it (or earlier, when the program names it):
+// the documents already stored get their entries in steps, and every write keeps them from the
+// first step on. Only a complete field answers queries.
+void Documentopslag::indexeer(const QString& schema, const QString& collectie,
+                              const QList<Zoekfilter>& filters) {
+    const QStringList velden = ontbrekendeVelden(schema, collectie, filters);
+    if (velden.isEmpty()) {
+        return;
+    }
+    meldIndexAan(schema, collectie, velden);
+    bouwAf(schema, collectie);
+}
+
+void Documentopslag::bouwAf(const QString& schema, const QString& collectie) {
+    while (indexeerStap(schema, collectie)) {
+        if (m_stop && m_stop->load()) {
+            return;
+        }
+        // Inside a transaction the steps are one: nobody can write in between.
+        if (m_diepte == 0) {
+            laatSchrijversVoor();
+        }
+    }
+}
+
+// A build starts by clearing what entries of the field are left from before (an older program kept
+// every field): until then no write keeps the field, and none of its entries survive the clearing.
+void Documentopslag::meldIndexAan(const QString& schema, const QString& collectie,
+                                  const QStringList& velden) {
+    begin();
+    try {
+        const QSet<QString> klaar = geindexeerd(schema, collectie).klaar;
+        QStringList nieuw;
+        for (const QString& veld : velden) {
+            if (!klaar.contains(veld)) {
+                nieuw.append(veld);
+            }
+        }
+        perVeld(u"INSERT OR IGNORE INTO %1.indexbouw(collectie, veld, tot) VALUES(?1,?2,NULL)"_s.arg(schema),
+                collectie, nieuw);
         m_indexen.remove(collectie);
         bevestig();
     } catch (const Wolkfout&) {
         draaiTerug();
         throw;
     }
+}
+
+namespace {
+
+// The most documents, and the longest time, one step of a build reads in a transaction. Each step
+// costs a commit synced to disk and the pause after it, 2-3 ms: with 5 ms steps the school's lessons
+// took half as long again to index as in one transaction, with 10 ms a writer still waits little.
+std::atomic<int> stapdocumenten{2000};
+constexpr qint64 stapduurNs = 10'000'000;
+
+} // namespace
+
+void Documentopslag::zetIndexstap(int documenten) {
+    stapdocumenten = std::max(documenten, 1);
+}
+
+// `indexbouw.tot` is the id of the last document whose entries are in ('' none yet; null while the
+// field's leftovers are cleared). Fields with the same `tot` go on together; the one furthest behind
+// goes first, up to the next one's `tot`, where the two then meet. Progress is committed with the
+// entries, so that a build cut off by the program's end goes on from there at the next one.
+bool Documentopslag::indexeerStap(const QString& schema, const QString& collectie) {
+    begin();
+    try {
+        m_indexen.remove(collectie);
+        const QSet<QString> klaar = geindexeerd(schema, collectie).klaar;
+        QStringList klaarElders;
+        QStringList wissen;
+        QList<std::pair<QString, QStringList>> perTot; // ascending as SQLite compares ids
+        {
+            sqlite3_stmt* st =
+                opdracht(u"SELECT veld, tot FROM %1.indexbouw WHERE collectie=?1 ORDER BY tot"_s.arg(schema));
+            Terugzetter t{st};
+            bindTekst(st, 1, collectie);
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+                const QString veld = kolomTekst(st, 0);
+                if (klaar.contains(veld)) {
+                    klaarElders.append(veld); // completed by another program meanwhile
+                } else if (sqlite3_column_type(st, 1) == SQLITE_NULL) {
+                    wissen.append(veld);
+                } else if (const QString tot = kolomTekst(st, 1);
+                           !perTot.isEmpty() && perTot.last().first == tot) {
+                    perTot.last().second.append(veld);
+                } else {
+                    perTot.append({tot, {veld}});
+                }
+            }
+            if (rc != SQLITE_DONE) {
+                faal(u"gelezen"_s);
+            }
+        }
+        const QString weg = u"DELETE FROM %1.indexbouw WHERE collectie=?1 AND veld=?2"_s.arg(schema);
+        perVeld(weg, collectie, klaarElders);
+        const int hoogstens = stapdocumenten.load();
+        if (!wissen.isEmpty()) {
+            sqlite3_stmt* st = opdracht(
+                u"DELETE FROM %1.velden WHERE (collectie, veld, soort, waarde, id) IN (SELECT collectie, "
+                u"veld, "
+                u"soort, waarde, id FROM %1.velden WHERE collectie=?1 AND veld=?2 LIMIT ?3)"_s.arg(schema));
+            QStringList gewist;
+            for (const QString& veld : std::as_const(wissen)) {
+                Terugzetter t{st};
+                bindTekst(st, 1, collectie);
+                bindTekst(st, 2, veld);
+                sqlite3_bind_int(st, 3, hoogstens);
+                if (sqlite3_step(st) != SQLITE_DONE) {
+                    faal(u"bewaard"_s);
+                }
+                if (sqlite3_changes(m_db) < hoogstens) {
+                    gewist.append(veld);
+                }
+            }
+            perVeld(u"UPDATE %1.indexbouw SET tot='' WHERE collectie=?1 AND veld=?2"_s.arg(schema), collectie,
+                    gewist);
+        } else if (!perTot.isEmpty()) {
+            const auto& [van, velden] = perTot.first();
+            const std::optional<QString> volgende =
+                perTot.size() > 1 ? std::optional(perTot.at(1).first) : std::nullopt;
+            sqlite3_stmt* alle =
+                opdracht(u"SELECT id, inhoud FROM %1.documenten WHERE collectie=?1 AND id>?2 "
+                         u"AND (?3 IS NULL OR id<=?3) ORDER BY id"_s.arg(schema));
+            sqlite3_stmt* invoegen = opdracht(
+                u"INSERT OR REPLACE INTO %1.velden(collectie, veld, soort, waarde, id) VALUES(?1,?2,?3,?4,?5)"_s
+                    .arg(schema));
+            std::optional<QString> laatste; // empty once the range is done
+            {
+                Terugzetter t{alle};
+                bindTekst(alle, 1, collectie);
+                bindTekst(alle, 2, van);
+                if (volgende) {
+                    bindTekst(alle, 3, *volgende);
+                } else {
+                    sqlite3_bind_null(alle, 3);
+                }
+                QElapsedTimer klok;
+                klok.start();
+                int gelezen = 0;
+                int rc;
+                while ((rc = sqlite3_step(alle)) == SQLITE_ROW) {
+                    const QString id = kolomTekst(alle, 0);
+                    if (const std::optional<QCborMap> document = kolomDocument(alle, 1)) {
+                        for (auto it = document->constBegin(); it != document->constEnd(); ++it) {
+                            const QString veld = it.key().toString();
+                            const Zoekfilter::Sleutel s = Zoekfilter::sleutel(it.value());
+                            if (s.soort >= 0 && velden.contains(veld)) {
+                                stapIndexregel(invoegen, collectie, veld, s, id);
+                            }
+                        }
+                    } else {
+                        // Matches nothing, as a query leaves it out.
+                        meldOnleesbaar(collectie, id);
+                    }
+                    if (++gelezen >= hoogstens || klok.nsecsElapsed() >= stapduurNs) {
+                        laatste = id;
+                        break;
+                    }
+                }
+                if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+                    faal(u"gelezen"_s);
+                }
+            }
+            if (laatste || volgende) {
+                sqlite3_stmt* verder =
+                    opdracht(u"UPDATE %1.indexbouw SET tot=?3 WHERE collectie=?1 AND veld=?2"_s.arg(schema));
+                for (const QString& veld : velden) {
+                    Terugzetter t{verder};
+                    bindTekst(verder, 1, collectie);
+                    bindTekst(verder, 2, veld);
+                    bindTekst(verder, 3, laatste ? *laatste : *volgende);
+                    if (sqlite3_step(verder) != SQLITE_DONE) {
+                        faal(u"bewaard"_s);
+                    }
+                }
+            } else {
+                perVeld(weg, collectie, velden);
+                perVeld(u"INSERT INTO %1.indexen(collectie, veld) VALUES(?1,?2)"_s.arg(schema), collectie,
+                        velden);
+            }
+        }
+        m_indexen.remove(collectie);
+        bool meer = false;
+        {
+            sqlite3_stmt* st =
+                opdracht(u"SELECT 1 FROM %1.indexbouw WHERE collectie=?1 LIMIT 1"_s.arg(schema));
+            Terugzetter t{st};
+            bindTekst(st, 1, collectie);
+            meer = sqlite3_step(st) == SQLITE_ROW;
+        }
+        bevestig();
+        return meer;
+    } catch (const Wolkfout&) {
+        draaiTerug();
+        throw;
+    }
+}
+
+QStringList Documentopslag::indexeerApart(const QString& accountbestand, const QString& gedeeldbestand,
+                                          const QMap<QString, QStringList>& velden,
+                                          const std::atomic<bool>* stop) {
+    Documentopslag opslag(accountbestand, gedeeldbestand, true);
+    opslag.m_stop = stop;
+    // Waits as long as a query would rather wait than fail: another program's transaction.
+    opslag.m_wachttijd = 60000;
+    for (auto it = velden.cbegin(); it != velden.cend() && !(stop && stop->load()); ++it) {
+        const QString schema = schemaVan(it.key());
+        QStringList nieuw;
+        const QSet<QString>& klaar = opslag.geindexeerd(schema, it.key()).klaar;
+        for (const QString& veld : it.value()) {
+            if (!klaar.contains(veld)) {
+                nieuw.append(veld);
+            }
+        }
+        if (!nieuw.isEmpty()) {
+            opslag.meldIndexAan(schema, it.key(), nieuw);
+        }
+        opslag.bouwAf(schema, it.key());
+    }
+    return {opslag.m_onleesbaar.cbegin(), opslag.m_onleesbaar.cend()};
 }
 
 // One entry of the field index, added or removed by `st` (parameters collection, field, kind, value, id).
@@ -160,7 +381,7 @@ void Documentopslag::stapIndexregel(sqlite3_stmt* st, const QString& collectie, 
 // Only the entries that change: an update mostly keeps most of its fields.
 void Documentopslag::schrijfIndex(const QString& schema, const QString& collectie, const QString& id,
                                   const QCborMap* oud, const QCborMap* nieuw) {
-    const QSet<QString>& velden = geindexeerd(schema, collectie);
+    const QSet<QString>& velden = geindexeerd(schema, collectie).bijgehouden;
     if (velden.isEmpty()) {
         return;
     }

@@ -5,16 +5,18 @@
 // runs itself once per data set, each alone in a process and a home of its own: the teacher of
 // bench/Zwaredocent (150 pupils, 10 school years) and a school (500 pupils, 10 school years, 40 weekly
 // hours over five days, 2,000 works, 80 enrolments for next year). The rows: the first pupil's record
-// on a new store, a pupil's record from the pupil list, the school year in view back and forth on the
-// school-year settings, the week timetable from "Vandaag", the pupils table's search per key beside a
-// plain QTableView over a QStandardItemModel of the same rows filtered by a QSortFilterProxyModel, the day
-// list's next day, the day list's next school day, the sheet "Lessen mailen" of the busiest day, the school
-// year switched with "Vandaag" on a school day, and a pupil's lesson sheet opened from the day list, with its
-// library column hidden (as it starts) and shown.
-// `schermmeting zwaar|school [eerstefiche|leerlingfiche|schooljaar|weekrooster|zoeken|daglijst|
+// on a new store (at once, and a few seconds after a write), a note written while the store builds an
+// index (on the lessons and on five times as many), a pupil's record from the pupil list, the school year in
+// view back and forth on the school-year settings, the week timetable from "Vandaag", the pupils table's
+// search per key beside a plain QTableView over a QStandardItemModel of the same rows filtered by a
+// QSortFilterProxyModel, the day list's next day, the day list's next school day, the sheet "Lessen mailen"
+// of the busiest day, the school year switched with "Vandaag" on a school day, and a pupil's lesson sheet
+// opened from the day list, with its library column hidden (as it starts) and shown. `schermmeting
+// zwaar|school [eerstefiche|schrijfwacht|leerlingfiche|schooljaar|weekrooster|zoeken|daglijst|
 // schooldagen|dagmail|jaarwissel|lesblad|lesbladbibliotheek][,…]` times one data set in this process, or some
 // rows of it in their order (to profile one, or one after what the others leave open).
 #include "Gebeurtenisteller.h"
+#include "Indexstand.h"
 #include "Meting.h"
 #include "Thuismap.h"
 
@@ -45,11 +47,14 @@
 #include "Tarsendo/Venster/Hoofdvenster.h"
 #include "Tarsendo/Venster/TarsendoApp.h"
 #include "Tarsendo/Venster/Werkplek.h"
+#include "Wolk/Wolkapp.h"
+#include "Wolk/Wolkfout.h"
+#include "Wolk/Zoekvraag.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCborMap>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -64,9 +69,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <sqlite3.h>
-
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -221,44 +227,38 @@ void leerlingfiche(const Gegevens& g, int keer) {
             {}, doel);
 }
 
-// The index of the fields the load filtered on, in the account's file: `terug` drops every field
-// indexed since (by the history queries of a record), as a store just written or imported has it.
-class Indexstand {
-public:
-    Indexstand() {
-        const QDir accounts(qEnvironmentVariable("XDG_DATA_HOME") + u"/Palvaro/databank/accounts"_s);
-        const QStringList bestanden = accounts.entryList({u"*.sqlite"_s}, QDir::Files);
-        if (bestanden.size() != 1 ||
-            sqlite3_open_v2(accounts.filePath(bestanden.first()).toUtf8().constData(), &m_db,
-                            SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            throw NietKlaar("het databankbestand van het account");
-        sqlite3_busy_timeout(m_db, 5000);
-        voerUit("CREATE TEMP TABLE geladen AS SELECT collectie, veld FROM main.indexen");
-    }
-    ~Indexstand() { sqlite3_close(m_db); }
-    Indexstand(const Indexstand&) = delete;
-    Indexstand& operator=(const Indexstand&) = delete;
-
-    void terug() {
-        voerUit(
-            "BEGIN IMMEDIATE;"
-            "DELETE FROM main.velden WHERE (collectie, veld) NOT IN (SELECT collectie, veld FROM geladen);"
-            "DELETE FROM main.indexen WHERE (collectie, veld) NOT IN (SELECT collectie, veld FROM geladen);"
-            "COMMIT");
-    }
-
-private:
-    void voerUit(const char* sql) {
-        if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw NietKlaar(sqlite3_errmsg(m_db));
-    }
-    sqlite3* m_db = nullptr;
+// A note through the store, from the call until the store answered: how long it waited.
+struct Notitie {
+    QElapsedTimer klok;
+    std::optional<double> gewacht;
+    bool bewaard = false;
 };
+
+std::shared_ptr<Notitie> schrijfNotitie(const QString& pad) {
+    auto notitie = std::make_shared<Notitie>();
+    notitie->klok.start();
+    Wolkapp::standaard()->databank().document(pad).zet(
+        {{u"tekst"_s, u"Volgende week de tweede beweging"_s}, {u"op"_s, QDateTime::currentMSecsSinceEpoch()}},
+        [notitie](const std::optional<Wolkfout>& fout) {
+            notitie->gewacht = ms(notitie->klok);
+            notitie->bewaard = !fout;
+            if (fout)
+                std::fprintf(stderr, "notitie niet bewaard: %s\n", qPrintable(fout->melding()));
+        });
+    return notitie;
+}
+
+QString notitiepad(int nummer) {
+    return u"leerkrachten/%1/metingnotities/n%2"_s.arg(scherm()->administratie()->gebruiker()->id)
+        .arg(nummer);
+}
 
 // The first record after a new store (written, or imported) is opened: its history queries filter
 // on fields the load did not, whose index is built from every document then (the lessons of ten
-// years). Each round starts from the index the load left; with the longest stretch the window
-// answered nothing meanwhile, a timer of 10 ms keeping its event loop busy.
+// years). Each round starts without those fields; with the longest stretch the window answered
+// nothing meanwhile, a timer of 10 ms keeping its event loop busy. Then the same a few seconds after
+// a write (the end of an import), a note written every 100 ms meanwhile: what the store builds ahead
+// by then, and how long those notes waited.
 void eersteLeerlingfiche(const Gegevens& g, int keer) {
     naar(Z::alleLeerlingen);
     Indexstand stand;
@@ -280,6 +280,106 @@ void eersteLeerlingfiche(const Gegevens& g, int keer) {
             volledig, {}, u"< 2000 ms"_s);
     meldRij(u"eerste leerlingfiche op een nieuwe opslag, langste stilte van het venster; %1"_s.arg(g.naam),
             stiltes, {}, u"< 100 ms"_s);
+
+    const int wachttijd = kleineMeting() ? 500 : 3000;
+    QList<double> later;
+    QList<double> notities;
+    int nummer = 0;
+    int verloren = 0;
+    for (int h = 0; h < keer; ++h) {
+        stand.terug();
+        QList<std::shared_ptr<Notitie>> geschreven{schrijfNotitie(notitiepad(++nummer))};
+        QElapsedTimer sinds;
+        sinds.start();
+        while (sinds.elapsed() < wachttijd) {
+            QTest::qWait(100);
+            geschreven.append(schrijfNotitie(notitiepad(++nummer)));
+        }
+        rust(
+            hoofdvenster(),
+            [&] {
+                return std::ranges::all_of(geschreven, [](const auto& n) { return n->gewacht.has_value(); });
+            },
+            "de notities");
+        double langste = 0;
+        for (const auto& n : std::as_const(geschreven)) {
+            langste = std::max(langste, *n->gewacht);
+            verloren += n->bewaard ? 0 : 1;
+        }
+        notities.append(langste);
+        later.append(opentFiche().second);
+    }
+    meldRij(u"eerste leerlingfiche %1 s na een import, tot geschiedenis en rooster erin, getekend; %2"_s
+                .arg(wachttijd / 1000.0)
+                .arg(g.naam),
+            later, {}, u"< 200 ms"_s);
+    meldRij(u"een notitie elke 100 ms in die %1 s, langste wachttijd per ronde; %2"_s.arg(wachttijd / 1000.0)
+                .arg(g.naam),
+            notities, {}, u"< 50 ms"_s);
+    if (verloren > 0)
+        std::printf("%d notities niet bewaard\n", verloren);
+}
+
+// A note written through the store 50 ms after a query started the index of a field the store lacks
+// (the lessons' enrolment, as a pupil's history asks): how long the write waited until stored, and
+// the longest stretch the window answered nothing from the query's start until both ended; on the
+// school's lessons and on five times as many (copies, gone again after the row).
+void notitieTijdensIndex(const Gegevens& g, int keer) {
+    Administratie& a = *scherm()->administratie();
+    const QString lessen = u"leerkrachten/%1/lessen"_s.arg(a.gebruiker()->id);
+    const QString inschrijving = a.inschrijvingen().first().id;
+    Indexstand stand;
+    QTimer tik;
+    tik.start(10);
+    int nummer = 0;
+    for (const int maal : {1, 5}) {
+        stand.lessenMaal(lessen, maal);
+        const qint64 inDeStore = wacht(Zoekvraag(Wolkapp::standaard()->databank().collectie(lessen)).tel());
+        QList<double> zoeken;
+        QList<double> wachten;
+        QList<double> stiltes;
+        int verloren = 0;
+        for (int h = 0; h < keer; ++h) {
+            stand.terug();
+            rust(
+                hoofdvenster(), [] { return true; }, "de opslag");
+            std::shared_ptr<Notitie> notitie;
+            QTimer::singleShot(50, [&] { notitie = schrijfNotitie(notitiepad(++nummer)); });
+            gebeurtenissen->begin();
+            QElapsedTimer klok;
+            klok.start();
+            const qsizetype gevonden = wacht(Wolkapp::standaard()
+                                                 ->databank()
+                                                 .collectie(lessen)
+                                                 .waarGelijkAan(u"inschrijvingId"_s, inschrijving)
+                                                 .haalOp())
+                                           .aantal();
+            zoeken.append(ms(klok));
+            rust(
+                hoofdvenster(), [&] { return notitie && notitie->gewacht.has_value(); }, "de notitie");
+            stiltes.append(gebeurtenissen->langste);
+            gebeurtenissen->kijkt = false;
+            wachten.append(*notitie->gewacht);
+            verloren += notitie->bewaard ? 0 : 1;
+            if (!klopt(gevonden > 0, "de vraag vond de lessen van de inschrijving niet"))
+                throw NietKlaar("de lessen van de inschrijving");
+        }
+        const QString omvang = u"%1 lessen; %2"_s.arg(QLocale(QLocale::Dutch).toString(inDeStore), g.naam);
+        meldRij(
+            u"een notitie 50 ms na de eerste vraag op een veld zonder index, tot bewaard; %1"_s.arg(omvang),
+            wachten, {}, u"< 50 ms"_s);
+        meldRij(u"de vraag zelf (de index opgebouwd); %1"_s.arg(omvang), zoeken, {}, u""_s);
+        meldRij(u"langste stilte van het venster intussen; %1"_s.arg(omvang), stiltes, {}, u"< 100 ms"_s);
+        if (verloren > 0)
+            std::printf("%d van %d notities niet bewaard; %s\n", verloren, keer, qPrintable(omvang));
+    }
+    stand.lessenMaal(lessen, 1);
+    // The index whole again, as the rows after it find it.
+    wacht(Wolkapp::standaard()
+              ->databank()
+              .collectie(lessen)
+              .waarGelijkAan(u"inschrijvingId"_s, inschrijving)
+              .haalOp());
 }
 
 // The school year in view, chosen in the picker of the school-year settings with the arrow keys, back
@@ -814,6 +914,7 @@ int meetScherm(int argc, char** argv, const QString& soort, const QString& allee
 
         const std::pair<const char*, std::function<void()>> rijen[] = {
             {"eerstefiche", [&] { eersteLeerlingfiche(g, herhalingen(5)); }},
+            {"schrijfwacht", [&] { notitieTijdensIndex(g, herhalingen(5)); }},
             {"leerlingfiche", [&] { leerlingfiche(g, herhalingen(7)); }},
             {"schooljaar", [&] { schooljaar(g, herhalingen(6)); }},
             {"weekrooster", [&] { weekrooster(g, herhalingen(7)); }},

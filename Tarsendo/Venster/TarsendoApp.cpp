@@ -153,8 +153,10 @@ std::shared_ptr<Administratie> TarsendoApp::maakAdministratie(const Leerkracht& 
     if (wolk.isIngebouwd())
         agendas = std::make_shared<Ingebouwdeagendadienst>(leerkracht.id, jaar, nullptr,
                                                            &Ingebouwdeagendadienst::netwerk());
+    auto bewaarplaats = std::make_shared<FirestoreBewaarplaats>(leerkracht.id, jaar);
+    bewaarplaats->indexeerVooraf();
     auto administratie = std::make_shared<Administratie>(
-        std::make_shared<FirestoreBewaarplaats>(leerkracht.id, jaar), leerkracht,
+        bewaarplaats, leerkracht,
         std::make_shared<Partituuropslag>(leerkracht.id, &wolk.opslag(), &wolk.aanmelding(), nullptr,
                                           &Verbinding::gedeeld()),
         // Every store of the process shares the one goals source, over the goals file of the core.

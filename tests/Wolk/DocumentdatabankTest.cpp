@@ -11,6 +11,7 @@
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -54,6 +55,27 @@ QStringList ids(const Zoekresultaat& resultaat) {
 // Names the data folder to a child process that the test starts on it.
 constexpr const char* indexkind = "PALVARO_INDEXKIND";
 
+// The longest stretch this thread's event loop ran no timer while it lives: how long the window stood
+// still.
+class Stiltemeter : public QObject {
+public:
+    Stiltemeter() {
+        m_klok.start();
+        m_tik.callOnTimeout(this, [this] {
+            const qint64 nu = m_klok.elapsed();
+            langste = std::max(langste, nu - m_vorige);
+            m_vorige = nu;
+        });
+        m_tik.start(5);
+    }
+    qint64 langste = 0;
+
+private:
+    QTimer m_tik;
+    QElapsedTimer m_klok;
+    qint64 m_vorige = 0;
+};
+
 QDateTime moment(int dag, int uur = 9) {
     return QDateTime(QDate(2026, 3, dag), QTime(uur, 15, 30, 250), Qt::UTC);
 }
@@ -92,6 +114,8 @@ class DocumentdatabankTest : public QObject {
         const QByteArray bestand = (m_map->path() + u"/databank/accounts/"_s + m_uid + u".sqlite"_s).toUtf8();
         sqlite3* db = nullptr;
         sqlite3_open(bestand.constData(), &db);
+        // As any reader: a commit of the database's (a step of an index build) holds the file a moment.
+        sqlite3_busy_timeout(db, 5000);
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
         if (sqlite3_bind_parameter_count(st) > 0) {
@@ -1084,6 +1108,157 @@ private slots:
         QCOMPARE(kind.exitStatus(), QProcess::NormalExit);
         QCOMPARE(kind.exitCode(), 0);
         sqlite3_exec(ander, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
+    // The first query's index is built in steps of a few documents: the notes written from this
+    // thread meanwhile are stored between them, the thread never stands still for long, and the
+    // index the query then uses holds what they wrote.
+    void schrijvenTijdensDeEersteZoekvraag() {
+        auto batch = m_db->batch();
+        QHash<QString, QString> inschrijving;
+        for (int i = 0; i < 150; ++i) {
+            const QString id = u"L%1"_s.arg(i, 3, 10, QChar(u'0'));
+            inschrijving.insert(id, u"i%1"_s.arg(i % 10));
+            batch.zet(m_db->document(eigen(u"lessen/"_s + id)),
+                      {{u"inschrijvingId"_s, inschrijving.value(id)}});
+        }
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { batch.verstuur(std::move(v)); }));
+        Documentopslag::zetIndexstap(1);
+        const auto herstel = qScopeGuard([] { Documentopslag::zetIndexstap(2000); });
+        const Zoekvraag vraag =
+            m_db->collectie(eigen(u"lessen"_s)).waarGelijkAan(u"inschrijvingId"_s, u"i3"_s);
+        bool klaar = false;
+        int tussendoor = 0;
+        int fouten = 0;
+        int geschreven = 0;
+        const Stiltemeter stilte;
+        QTimer schrijver;
+        schrijver.callOnTimeout([&] {
+            const QString id = u"L%1"_s.arg(geschreven++ % 150, 3, 10, QChar(u'0'));
+            inschrijving.insert(id, u"i3"_s);
+            m_db->document(eigen(u"lessen/"_s + id))
+                .zet({{u"inschrijvingId"_s, u"i3"_s}, {u"notitie"_s, u"x"_s}},
+                     [&](const std::optional<Wolkfout>& f) {
+                         fouten += f ? 1 : 0;
+                         tussendoor += klaar ? 0 : 1;
+                     });
+        });
+        schrijver.start(10);
+        QElapsedTimer bouw;
+        bouw.start();
+        const Zoekresultaat eerste = wacht(vraag.haalOp());
+        const qint64 bouwduur = bouw.elapsed();
+        klaar = true;
+        schrijver.stop();
+        verwerkGebeurtenissen();
+        QCOMPARE(fouten, 0);
+        QVERIFY2(tussendoor >= 5, qPrintable(QString::number(tussendoor)));
+        // On a busy machine a note's own sync to disk may hold the thread longer; never for the build.
+        QVERIFY2(stilte.langste < 100 || stilte.langste * 3 < bouwduur,
+                 qPrintable(u"%1 ms van %2 ms"_s.arg(stilte.langste).arg(bouwduur)));
+        QVERIFY(!eerste.documenten.isEmpty());
+        QStringList verwacht;
+        for (auto it = inschrijving.cbegin(); it != inschrijving.cend(); ++it) {
+            if (it.value() == u"i3"_s) {
+                verwacht.append(it.key());
+            }
+        }
+        std::sort(verwacht.begin(), verwacht.end());
+        QCOMPARE(ids(wacht(vraag.haalOp())), verwacht);
+    }
+
+    // A write that meets the store's write lock held by another connection is set aside and tried
+    // again from the event loop: the thread goes on, a read meanwhile sees the write as pending, and
+    // it is stored once the lock goes, in order with the write after it.
+    void schrijvenWachtBuitenDeDraadOpEenAnderSlot() {
+        // Open, so that the lock below meets the write and not the opening.
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) {
+            m_db->document(eigen(u"lessen/L0"_s)).zet({{u"n"_s, 0}}, std::move(v));
+        }));
+        sqlite3* ander = nullptr;
+        QCOMPARE(
+            sqlite3_open(Documentdatabank::accountbestand(m_map->path(), m_uid).toUtf8().constData(), &ander),
+            SQLITE_OK);
+        const auto sluit = qScopeGuard([&] { sqlite3_close(ander); });
+        QCOMPARE(sqlite3_exec(ander, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        bool losgelaten = false;
+        QTimer::singleShot(1500, this, [&] {
+            losgelaten = sqlite3_exec(ander, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        });
+        const Stiltemeter stilte;
+        QList<std::pair<int, bool>> voltooid; // which write, and whether the lock was gone by then
+        std::optional<Wolkfout> fout;
+        for (int i = 1; i <= 2; ++i) {
+            m_db->document(eigen(u"lessen/L0"_s))
+                .zet({{u"n"_s, i}}, [&, i](const std::optional<Wolkfout>& f) {
+                    voltooid.append({i, losgelaten});
+                    fout = fout ? fout : f;
+                });
+        }
+        const Documentmomentopname tussenin = wacht(m_db->document(eigen(u"lessen/L0"_s)).haalOp());
+        QCOMPARE(tussenin.waarde(u"n"_s).toInteger(), 2);
+        QVERIFY(tussenin.metagegevens().heeftOpenstaandeWijzigingen);
+        QTRY_COMPARE_WITH_TIMEOUT(voltooid.size(), 2, 10000);
+        QVERIFY(!fout);
+        QCOMPARE(voltooid, (QList<std::pair<int, bool>>{{1, true}, {2, true}}));
+        QVERIFY2(stilte.langste < 100, qPrintable(QString::number(stilte.langste)));
+        m_db.reset();
+        openDatabank();
+        QCOMPARE(wacht(m_db->document(eigen(u"lessen/L0"_s)).haalOp()).waarde(u"n"_s).toInteger(), 2);
+    }
+
+    // The fields the program names are indexed in the background without a query: when named, and
+    // again after a write when the index went missing behind the store's back.
+    void genoemdeVeldenWordenVoorafGeindexeerd() {
+        auto batch = m_db->batch();
+        for (int i = 0; i < 150; ++i) {
+            batch.zet(m_db->document(eigen(u"lessen/L%1"_s.arg(i))),
+                      {{u"inschrijvingId"_s, u"i%1"_s.arg(i % 10)}});
+        }
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { batch.verstuur(std::move(v)); }));
+        const QString telling = u"SELECT count(*) FROM indexen WHERE veld='inschrijvingId'"_s;
+        QCOMPARE(opBestand(telling), QByteArray("0"));
+        m_db->indexeerVooraf(eigen(u"lessen"_s), {u"inschrijvingId"_s});
+        QTRY_COMPARE(opBestand(telling), QByteArray("1"));
+        QCOMPARE(opBestand(u"SELECT count(*) FROM velden WHERE veld='inschrijvingId'"_s), QByteArray("150"));
+
+        opBestand(u"DELETE FROM indexen"_s);
+        opBestand(u"DELETE FROM velden"_s);
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) {
+            m_db->document(eigen(u"lessen/L0"_s)).zet({{u"inschrijvingId"_s, u"i9"_s}}, std::move(v));
+        }));
+        QTRY_COMPARE(opBestand(telling), QByteArray("1"));
+        QCOMPARE(opBestand(u"SELECT count(*) FROM velden WHERE veld='inschrijvingId' AND waarde='i9'"_s),
+                 QByteArray("16"));
+    }
+
+    // A build in the background when the database ends stops at its next step instead of holding the
+    // program's end up: its progress stays, and the next opening completes it right.
+    void eenAchtergrondbouwStoptMetDeDatabank() {
+        auto batch = m_db->batch();
+        QStringList verwacht;
+        for (int i = 0; i < 400; ++i) {
+            const QString id = u"L%1"_s.arg(i, 3, 10, QChar(u'0'));
+            batch.zet(m_db->document(eigen(u"lessen/"_s + id)),
+                      {{u"inschrijvingId"_s, u"i%1"_s.arg(i % 10)}});
+            if (i % 10 == 3) {
+                verwacht.append(id);
+            }
+        }
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { batch.verstuur(std::move(v)); }));
+        Documentopslag::zetIndexstap(1);
+        const auto herstel = qScopeGuard([] { Documentopslag::zetIndexstap(2000); });
+        m_db->indexeerVooraf(eigen(u"lessen"_s), {u"inschrijvingId"_s});
+        QTRY_VERIFY(opBestand(u"SELECT count(*) FROM velden WHERE veld='inschrijvingId'"_s).toInt() > 0);
+        m_db.reset();
+        QCOMPARE(opBestand(u"SELECT count(*) FROM indexen WHERE veld='inschrijvingId'"_s), QByteArray("0"));
+        QCOMPARE(opBestand(u"SELECT count(*) FROM indexbouw WHERE veld='inschrijvingId'"_s), QByteArray("1"));
+        openDatabank();
+        QCOMPARE(
+            ids(wacht(
+                m_db->collectie(eigen(u"lessen"_s)).waarGelijkAan(u"inschrijvingId"_s, u"i3"_s).haalOp())),
+            verwacht);
+        QCOMPARE(opBestand(u"SELECT count(*) FROM velden WHERE veld='inschrijvingId'"_s), QByteArray("400"));
     }
 
     // A cache of a remote server goes once everything is sent; a write the server never acknowledged

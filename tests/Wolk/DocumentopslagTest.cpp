@@ -4,16 +4,22 @@
 #include <QCborMap>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -228,6 +234,57 @@ QCborMap willekeurigDocument(QRandomGenerator& r) {
     }
     uit.insert(u"vast"_s, u"overal"_s);
     return uit;
+}
+
+// Names the folder to a child process that builds an index in it until it is killed.
+constexpr const char* bouwkind = "PALVARO_INDEXBOUWKIND";
+
+// A small collection for the builds: field "n" takes seven values.
+QMap<QString, QCborMap> vulVoorBouw(Documentopslag& opslag) {
+    QMap<QString, QCborMap> inhoud;
+    opslag.begin();
+    for (int i = 0; i < 300; ++i) {
+        const QString id = u"d%1"_s.arg(i, 3, 10, QChar(u'0'));
+        inhoud.insert(id, QCborMap{{u"n"_s, qint64(i % 7)}, {u"t"_s, u"les"_s}});
+        opslag.schrijf(lessen, id, std::nullopt, inhoud.value(id));
+    }
+    opslag.bevestig();
+    return inhoud;
+}
+
+// One write as the database makes it: a new document, a changed value or a delete.
+void schrijfWillekeurig(Documentopslag& opslag, QMap<QString, QCborMap>& inhoud, QRandomGenerator& r) {
+    const QString id = u"d%1"_s.arg(r.bounded(330), 3, 10, QChar(u'0'));
+    const std::optional<QCborMap> oud = inhoud.contains(id) ? std::optional(inhoud.value(id)) : std::nullopt;
+    std::optional<QCborMap> nieuw;
+    if (!oud || r.bounded(4) > 0) {
+        nieuw = QCborMap{{u"n"_s, qint64(r.bounded(7))}, {u"t"_s, u"les"_s}};
+    }
+    opslag.begin();
+    opslag.schrijf(lessen, id, oud, nieuw);
+    opslag.bevestig();
+    if (nieuw) {
+        inhoud.insert(id, *nieuw);
+    } else {
+        inhoud.remove(id);
+    }
+}
+
+// Every value of "n" gives from the index what a scan of `inhoud` gives.
+void vergelijkMetScan(Documentopslag& opslag, const QMap<QString, QCborMap>& inhoud) {
+    for (qint64 n = 0; n < 7; ++n) {
+        QStringList verwacht;
+        for (auto it = inhoud.cbegin(); it != inhoud.cend(); ++it) {
+            if (it.value().value(u"n"_s).toInteger() == n) {
+                verwacht.append(it.key());
+            }
+        }
+        QStringList gevonden;
+        for (const auto& d : opslag.zoek(lessen, {gelijk(u"n"_s, n)})) {
+            gevonden.append(d.id);
+        }
+        QCOMPARE(gevonden, verwacht);
+    }
 }
 
 } // namespace
@@ -620,6 +677,104 @@ CREATE TABLE wachtrij(nummer INTEGER PRIMARY KEY, batch BLOB NOT NULL);)",
         opslag.bevestig();
         QVERIFY(opslag.lees(lessen, u"L1"_s));
         QVERIFY(!opslag.lees(lessen, u"L2"_s));
+    }
+
+    // A build goes in steps of a few documents, and writes of another connection pass in between
+    // instead of waiting for the whole; they keep the entries of the field being built, so that
+    // afterwards its index gives what a scan gives, the documents written, changed and deleted meanwhile
+    // included.
+    void schrijvenGaatTussenDeStappenVanEenIndexbouw() {
+        QTemporaryDir map;
+        const QString account = map.filePath(u"account.sqlite"_s);
+        const QString gedeeld = map.filePath(u"gedeeld.sqlite"_s);
+        Documentopslag opslag(account, gedeeld);
+        QMap<QString, QCborMap> inhoud = vulVoorBouw(opslag);
+        Documentopslag::zetIndexstap(2);
+        std::atomic<bool> klaar = false;
+        std::thread bouwer([&] {
+            Documentopslag::indexeerApart(account, gedeeld, {{lessen, {u"n"_s}}});
+            klaar = true;
+        });
+        QRandomGenerator r(5);
+        int tussendoor = 0;
+        double langste = 0;
+        while (!klaar) {
+            QElapsedTimer klok;
+            klok.start();
+            schrijfWillekeurig(opslag, inhoud, r);
+            langste = std::max(langste, klok.nsecsElapsed() / 1e6);
+            tussendoor += klaar ? 0 : 1;
+            // A teacher's writes come apart; back to back they would keep the build waiting.
+            QThread::usleep(2000);
+        }
+        bouwer.join();
+        Documentopslag::zetIndexstap(2000);
+        QVERIFY2(tussendoor >= 20, qPrintable(QString::number(tussendoor)));
+        QVERIFY2(langste < 200, qPrintable(QString::number(langste)));
+        QVERIFY(!opslag.mistIndex(lessen, {gelijk(u"n"_s, qint64(1))}));
+        vergelijkMetScan(opslag, inhoud);
+    }
+
+    // A build cut off by the end of the program that made it (a child process killed halfway) leaves a
+    // half index no query takes; writes keep it meanwhile, and the next query completes it from there.
+    void afgebrokenIndexbouwGaatVerder() {
+        if (const QString kindmap = qEnvironmentVariable(bouwkind); !kindmap.isEmpty()) {
+            Documentopslag::zetIndexstap(1);
+            Documentopslag::indexeerApart(kindmap + u"/account.sqlite"_s, kindmap + u"/gedeeld.sqlite"_s,
+                                          {{lessen, {u"n"_s}}});
+            return;
+        }
+        QTemporaryDir map;
+        const QString account = map.filePath(u"account.sqlite"_s);
+        QMap<QString, QCborMap> inhoud;
+        {
+            Documentopslag opslag(account, map.filePath(u"gedeeld.sqlite"_s));
+            inhoud = vulVoorBouw(opslag);
+        }
+        QProcess kind;
+        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+        omgeving.insert(QString::fromLatin1(bouwkind), map.path());
+        kind.setProcessEnvironment(omgeving);
+        kind.setProcessChannelMode(QProcess::ForwardedChannels);
+        QStringList argumenten;
+        // A program of several tests runs each under its class's name, given as its first argument.
+        if (QCoreApplication::applicationName() !=
+            QFileInfo(QCoreApplication::applicationFilePath()).fileName()) {
+            argumenten.append(QCoreApplication::applicationName());
+        }
+        argumenten << u"afgebrokenIndexbouwGaatVerder"_s;
+        kind.start(QCoreApplication::applicationFilePath(), argumenten);
+        QVERIFY(kind.waitForStarted());
+        sqlite3* kijker = nullptr;
+        QCOMPARE(sqlite3_open(account.toUtf8().constData(), &kijker), SQLITE_OK);
+        sqlite3_busy_timeout(kijker, 1000);
+        const auto tot = [kijker] {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(kijker, "SELECT tot FROM indexbouw", -1, &st, nullptr);
+            QString uit;
+            if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL) {
+                uit = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            }
+            sqlite3_finalize(st);
+            return uit;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(tot() >= u"d100"_s, 20000);
+        kind.kill();
+        QVERIFY(kind.waitForFinished());
+        const QString halverwege = tot();
+        sqlite3_close(kijker);
+        QVERIFY2(halverwege >= u"d100"_s && halverwege < u"d299"_s, qPrintable(halverwege));
+
+        Documentopslag opslag(account, map.filePath(u"gedeeld.sqlite"_s));
+        QVERIFY(opslag.mistIndex(lessen, {gelijk(u"n"_s, qint64(1))}));
+        QCOMPARE(opslag.collectiesInOpbouw(), QStringList{lessen});
+        QRandomGenerator r(9);
+        for (int i = 0; i < 60; ++i) {
+            schrijfWillekeurig(opslag, inhoud, r);
+        }
+        vergelijkMetScan(opslag, inhoud);
+        QVERIFY(!opslag.mistIndex(lessen, {gelijk(u"n"_s, qint64(1))}));
+        QVERIFY(opslag.collectiesInOpbouw().isEmpty());
     }
 
     // Letting the page caches go empties them and keeps every open store's answers; a store closed
