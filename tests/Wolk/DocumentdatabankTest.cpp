@@ -7,6 +7,7 @@
 
 #include "Foutcode.h"
 #include "Gebeurtenissen.h"
+#include "Stiltemeter.h"
 #include "Wachten.h"
 
 #include <QCborArray>
@@ -54,27 +55,6 @@ QStringList ids(const Zoekresultaat& resultaat) {
 
 // Names the data folder to a child process that the test starts on it.
 constexpr const char* indexkind = "PALVARO_INDEXKIND";
-
-// The longest stretch this thread's event loop ran no timer while it lives: how long the window stood
-// still.
-class Stiltemeter : public QObject {
-public:
-    Stiltemeter() {
-        m_klok.start();
-        m_tik.callOnTimeout(this, [this] {
-            const qint64 nu = m_klok.elapsed();
-            langste = std::max(langste, nu - m_vorige);
-            m_vorige = nu;
-        });
-        m_tik.start(5);
-    }
-    qint64 langste = 0;
-
-private:
-    QTimer m_tik;
-    QElapsedTimer m_klok;
-    qint64 m_vorige = 0;
-};
 
 QDateTime moment(int dag, int uur = 9) {
     return QDateTime(QDate(2026, 3, dag), QTime(uur, 15, 30, 250), Qt::UTC);
@@ -1154,8 +1134,8 @@ private slots:
         QCOMPARE(fouten, 0);
         QVERIFY2(tussendoor >= 5, qPrintable(QString::number(tussendoor)));
         // On a busy machine a note's own sync to disk may hold the thread longer; never for the build.
-        QVERIFY2(stilte.langste < 100 || stilte.langste * 3 < bouwduur,
-                 qPrintable(u"%1 ms van %2 ms"_s.arg(stilte.langste).arg(bouwduur)));
+        QVERIFY2(stilte.langste() < 100 || stilte.langste() * 3 < bouwduur,
+                 qPrintable(u"%1 ms van %2 ms"_s.arg(stilte.langste()).arg(bouwduur)));
         QVERIFY(!eerste.documenten.isEmpty());
         QStringList verwacht;
         for (auto it = inschrijving.cbegin(); it != inschrijving.cend(); ++it) {
@@ -1201,7 +1181,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(voltooid.size(), 2, 10000);
         QVERIFY(!fout);
         QCOMPARE(voltooid, (QList<std::pair<int, bool>>{{1, true}, {2, true}}));
-        QVERIFY2(stilte.langste < 100, qPrintable(QString::number(stilte.langste)));
+        QVERIFY2(stilte.langste() < 100, qPrintable(QString::number(stilte.langste())));
         m_db.reset();
         openDatabank();
         QCOMPARE(wacht(m_db->document(eigen(u"lessen/L0"_s)).haalOp()).waarde(u"n"_s).toInteger(), 2);

@@ -3,6 +3,7 @@
 #include "Gebeurtenissen.h"
 #include "Nepbestandsopslag.h"
 #include "Opstelling.h"
+#include "Stiltemeter.h"
 #include "Wachten.h"
 
 #include "Kern/Basis/BestandOntbreekt.h"
@@ -196,22 +197,11 @@ private slots:
             return Opzet::streekJson(data);
         };
         z.opslag->bestanden.insert(z.pad(u"T"_s), "inkt");
-        QElapsedTimer tijd;
-        qint64 vorige = 0, grootsteGat = 0;
-        QTimer tikker;
-        tikker.setInterval(5);
-        connect(&tikker, &QTimer::timeout, &tikker, [&] {
-            grootsteGat = std::max(grootsteGat, tijd.elapsed() - vorige);
-            vorige = tijd.elapsed();
-        });
-        tijd.start();
-        tikker.start();
+        const Stiltemeter stilte;
         QCOMPARE(wacht(z.a->haalTekeningOp(lesId, u"T"_s)), std::optional<QByteArray>("inkt"));
         QTRY_VERIFY_WITH_TIMEOUT(z.opslag->bestanden.contains(z.twin(u"T"_s)), 10'000);
-        tikker.stop();
-        grootsteGat = std::max(grootsteGat, tijd.elapsed() - vorige);
-        QVERIFY2(tijd.elapsed() >= werkduur, qPrintable(QString::number(tijd.elapsed())));
-        QVERIFY2(grootsteGat < werkduur / 2, qPrintable(u"%1 ms stil"_s.arg(grootsteGat)));
+        QVERIFY2(stilte.duur() >= werkduur, qPrintable(QString::number(stilte.duur())));
+        QVERIFY2(stilte.langste() < werkduur / 2, qPrintable(u"%1 ms stil"_s.arg(stilte.langste())));
         QCOMPARE(z.opslag->bestanden.value(z.twin(u"T"_s)), Opzet::streekJson("inkt"));
     }
 

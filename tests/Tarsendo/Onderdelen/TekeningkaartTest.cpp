@@ -2,6 +2,7 @@
 // the next one renders, the wheel for a drawing that shows nothing.
 #include "../../Geheugengrens.h"
 #include "../../Kern/Opstelling.h"
+#include "../../Stiltemeter.h"
 #include "../../Wachten.h"
 #include "../Afdruk.h"
 #include "../Bijlagen/Sluisopslag.h"
@@ -212,23 +213,14 @@ private slots:
 
         Tekeningkaart kaart(*z.a, kaartLes, u"zwaar"_s, QSize(240, 170));
         QSignalSpy klaar(&kaart, &Tekeningkaart::beeldGewijzigd);
-        qint64 vorige = 0, grootsteGat = 0;
-        QTimer tikker;
-        tikker.setInterval(5);
-        connect(&tikker, &QTimer::timeout, &tikker, [&] {
-            grootsteGat = std::max(grootsteGat, tijd.elapsed() - vorige);
-            vorige = tijd.elapsed();
-        });
-        tijd.restart();
-        tikker.start();
+        const Stiltemeter stilte;
         kaart.show();
         QVERIFY(kaart.draaiwiel()->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(klaar.size(), 1, 60'000);
-        tikker.stop();
-        grootsteGat = std::max(grootsteGat, tijd.elapsed() - vorige);
+        const qint64 stil = stilte.langste();
         QVERIFY(!kaart.beeld().isNull());
-        QVERIFY2(grootsteGat < tekenduur / 2,
-                 qPrintable(u"%1 ms stil bij %2 ms tekenen"_s.arg(grootsteGat).arg(tekenduur)));
+        QVERIFY2(stil < tekenduur / 2,
+                 qPrintable(u"%1 ms stil bij %2 ms tekenen"_s.arg(stil).arg(tekenduur)));
 
         auto* weg = new Tekeningkaart(*z.a, kaartLes, u"zwaar"_s, QSize(240, 170));
         weg->show();
