@@ -8,6 +8,7 @@
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Mailprogramma.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Rolvlak.h"
@@ -85,9 +86,10 @@ QWidget* klokregel(const QString& tekst) {
 
 Deelblad::Deelblad(Administratie& administratie, Deelstuk stuk, std::optional<Leerling> leerling,
                    QWidget* ouder, const Klok& klok, Opener opener)
-    : QDialog(ouder)
-    , m_opener(opener ? std::move(opener)
-                      : Opener([](const QUrl& adres) { return QDesktopServices::openUrl(adres); })) {
+    : QDialog(ouder), m_opener(opener ? std::move(opener) : Opener([](const QUrl& adres) {
+        // A mail opens as every mail does, its content kept out of the log.
+        return adres.scheme() == u"mailto" ? Mailprogramma::open(adres) : QDesktopServices::openUrl(adres);
+    })) {
     setObjectName(u"deelblad"_s);
     setWindowTitle(u"Delen"_s);
     setWindowModality(Qt::WindowModal);

@@ -299,7 +299,7 @@ QWidget* Stappenplan::uitleg(Startstap stap) {
     auto* kolom = new QVBoxLayout(uitleg);
     kolom->setContentsMargins(32, 0, 0, 0);
     kolom->setSpacing(10);
-    for (const QString& tekst : StappenplanModel::teksten(stap))
+    for (const QString& tekst : m_model->teksten(stap))
         kolom->addWidget(staplabel(tekst, Letters::callout(), Palet::secundair(), Qt::MarkdownText));
 
     if (stap == Startstap::vakken && m_model->toontAcademiepil()) {

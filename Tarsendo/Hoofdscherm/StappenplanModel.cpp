@@ -48,7 +48,7 @@ QString StappenplanModel::titel(Startstap stap) {
     return {};
 }
 
-QStringList StappenplanModel::teksten(Startstap stap) {
+QStringList StappenplanModel::teksten(Startstap stap) const {
     switch (stap) {
     case Startstap::vakken:
         return {
@@ -72,7 +72,11 @@ QStringList StappenplanModel::teksten(Startstap stap) {
     case Startstap::indelen:
         return {
             u"Een leerling krijgt pas lessen wanneer die in een lesmoment zit. Weet je al wie wanneer komt, sleep de leerlingen dan in het **Weekrooster** op hun uur."_s,
-            u"Nog niet? Geef per leerling in wanneer die kan, of vraag het de leerlingen zelf met **Lesmomenten opvragen**: ze krijgen een mail met een link. Daarna verdeelt het **Voorlopig lesrooster** iedereen over je lesmomenten, volgens wie wanneer kan en wat de voorkeur heeft."_s};
+            u"Nog niet? Geef per leerling in wanneer die kan, of vraag het de leerlingen zelf met **Lesmomenten opvragen**: "_s +
+                (administratie_.wachtreden()
+                     ? u"zonder cloudaccount komt die vraag in het postvak en staat de pagina om te antwoorden niet online."_s
+                     : u"ze krijgen een mail met een link."_s) +
+                u" Daarna verdeelt het **Voorlopig lesrooster** iedereen over je lesmomenten, volgens wie wanneer kan en wat de voorkeur heeft."_s};
     case Startstap::vakanties:
         return {
             u"Op een lesvrije dag is er geen les: de lesdag, het rooster en de lessen die nog ingevuld moeten worden, houden er rekening mee. Een vakantie of verlofdag is een activiteit van een hele dag die je **lesvrij** maakt."_s,

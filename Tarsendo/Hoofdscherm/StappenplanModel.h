@@ -33,8 +33,8 @@ public:
                      Stappenplanvoorkeuren& voorkeuren, Wekker& wekker, QObject* parent = nullptr);
 
     static QString titel(Startstap stap);
-    // The explanation, with **bold** marks left in.
-    static QStringList teksten(Startstap stap);
+    // The explanation, with **bold** marks left in, as this computer sends.
+    QStringList teksten(Startstap stap) const;
     static QList<Knop> knoppen(Startstap stap);
 
     // A new opening of the popover: nothing chosen, so the next step to do is open.

@@ -124,7 +124,7 @@ QWidget* Jaargegevens::bouwLesmomenten() {
     m_lesmomentknop = new Pilknop(QString(), QString(), Pilknop::Stijl{true, false, false}, sectie);
     m_lesmomentknop->setObjectName(u"lesmoment"_s);
     kop->addWidget(m_lesmomentknop);
-    const JaargegevensModel::Knop vraag = JaargegevensModel::vraagOpKnop();
+    const JaargegevensModel::Knop vraag = m_model->vraagOpKnop();
     auto* vraagknop = new Pilknop(vraag.tekst, vraag.symbool, Pilknop::Stijl{true, false, false}, sectie);
     vraagknop->setToolTip(platteTip(vraag.hulp));
     vraagknop->setObjectName(u"vraagOp"_s);

@@ -266,7 +266,12 @@ JaargegevensModel::Knop JaargegevensModel::lesmomentknop() const {
     return {u"Wijzig"_s, u"pencil"_s, u"Wijzig wanneer de leerling kan"_s};
 }
 
-JaargegevensModel::Knop JaargegevensModel::vraagOpKnop() {
+JaargegevensModel::Knop JaargegevensModel::vraagOpKnop() const {
+    // Where mails only wait, no link reaches the pupil from here.
+    if (m_administratie.wachtreden())
+        return {u"Vraag op"_s, u"paperplane"_s,
+                u"Zet een mail aan de leerling in het postvak, om aan te duiden wanneer die kan: "_s +
+                    *m_administratie.wachtreden()};
     return {u"Vraag op"_s, u"paperplane"_s, u"Mail de leerling een link om aan te duiden wanneer die kan"_s};
 }
 

@@ -71,7 +71,8 @@ public:
     // The lesson-moment section, left out for a group subject.
     bool toontLesmomenten() const;
     Knop lesmomentknop() const;
-    static Knop vraagOpKnop();
+    // Its help says where the mail goes (`Administratie::wachtreden`).
+    Knop vraagOpKnop() const;
     QList<Badge> badges() const;
     // The planner's proposal, whether or not it is shown.
     std::optional<QString> voorsteltekst() const;

@@ -143,8 +143,8 @@ Lesmomentvraagblad::Lesmomentvraagblad(Administratie& administratie, std::option
     veldrij->addWidget(m_uiterste);
     veldrij->addStretch(1);
     termijn->kolom()->addWidget(new Formregel(u"Uiterste dag"_s, veld, false, true));
-    termijn->kolom()->addWidget(tekstlabel(LesmomentvraagbladModel::herinneringstekst(), Letters::caption(),
-                                           Palet::tertiair(), true));
+    termijn->kolom()->addWidget(
+        tekstlabel(m_model->herinneringstekst(), Letters::caption(), Palet::tertiair(), true));
 
     Blokkaart* woord = kaart(u"woordje"_s, u"Een woordje erbij"_s, u"text.alignleft"_s);
     m_woordkaart = woord;
@@ -503,10 +503,9 @@ void Lesmomentvraagblad::bouwDeur() {
         tekst->setTextInteractionFlags(Qt::TextSelectableByMouse);
         vakkolom->addWidget(tekst);
         m_deur->addWidget(vak);
-        m_deur->addWidget(
-            tekstlabel(u"Elke leerling krijgt een eigen mail, met de eigen voornaam en een eigen "
-                       u"link."_s,
-                       Letters::caption(), Palet::tertiair(), true));
+        QLabel* noot = tekstlabel(m.mailnoot(), Letters::caption(), Palet::tertiair(), true);
+        noot->setObjectName(u"mailnoot"_s);
+        m_deur->addWidget(noot);
     }
 
     auto* rij = new QHBoxLayout;

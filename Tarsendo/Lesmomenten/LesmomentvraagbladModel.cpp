@@ -6,6 +6,7 @@
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Lessen/Lesmomentblok.h"
 #include "Kern/Lessen/Lesmomentvragen.h"
+#include "Kern/Lessen/Verzendwoorden.h"
 #include "Kern/Ouderportaal/Mailkop.h"
 
 #include <QTimeZone>
@@ -260,10 +261,14 @@ std::optional<QString> LesmomentvraagbladModel::datumfout() const {
     return std::nullopt;
 }
 
-QString LesmomentvraagbladModel::herinneringstekst() {
-    return u"Wie na "_s + QString::number(Lesmomentvraag::herinneringNaDagen) +
-           u" dagen nog niets invulde, krijgt één herinnering. De leerling kan één keer antwoorden; wie "
-           u"daarna nog iets wil veranderen, antwoordt op de mail."_s;
+QString LesmomentvraagbladModel::herinneringstekst() const {
+    const QString dagen = QString::number(Lesmomentvraag::herinneringNaDagen);
+    // The reminder is a mail the server sends: where mails only wait, none goes.
+    const QString herinnering =
+        wachtreden() ? u"Zonder cloudaccount gaat er na "_s + dagen + u" dagen geen herinnering uit."_s
+                     : u"Wie na "_s + dagen + u" dagen nog niets invulde, krijgt één herinnering."_s;
+    return herinnering +
+           u" De leerling kan één keer antwoorden; wie daarna nog iets wil veranderen, antwoordt op de mail."_s;
 }
 
 void LesmomentvraagbladModel::zetBericht(const QString& bericht) {
@@ -450,8 +455,14 @@ QString LesmomentvraagbladModel::samenvatting() const {
             ++zonderAdres;
     }
     QStringList zinnen;
-    zinnen.append(ontvangen == 1 ? u"1 leerling krijgt een vraag."_s
-                                 : QString::number(ontvangen) + u" leerlingen krijgen een vraag."_s);
+    if (const std::optional<QString> reden = wachtreden(); reden && ontvangen == 0)
+        zinnen.append(u"Er komt geen vraag in het postvak."_s);
+    else if (reden)
+        zinnen.append(Verzendwoorden::naarHetPostvak(
+            ontvangen == 1 ? u"1 vraag"_s : QString::number(ontvangen) + u" vragen"_s, ontvangen, *reden));
+    else
+        zinnen.append(ontvangen == 1 ? u"1 leerling krijgt een vraag."_s
+                                     : QString::number(ontvangen) + u" leerlingen krijgen een vraag."_s);
     if (ingevuld > 0)
         zinnen.append(ingevuld == 1 ? u"1 antwoord is na te kijken."_s
                                     : QString::number(ingevuld) + u" antwoorden zijn na te kijken."_s);
@@ -502,8 +513,20 @@ Mailvoorbeeld LesmomentvraagbladModel::mailvoorbeeld() const {
     return voorbeeld;
 }
 
+QString LesmomentvraagbladModel::mailnoot() const {
+    if (!wachtreden())
+        return u"Elke leerling krijgt een eigen mail, met de eigen voornaam en een eigen link."_s;
+    QString noot = u"Elke leerling heeft een eigen mail, met de eigen voornaam en een eigen link."_s;
+    if (const std::optional<QString> reden = m_administratie->linkreden())
+        noot += u' ' + *reden;
+    return noot + u' ' + Verzendwoorden::naarHetPostvak(u"De mails"_s, 2, *wachtreden());
+}
+
 QString LesmomentvraagbladModel::knoptitel() const {
     const qsizetype aantal = ontvangers().size();
+    if (wachtreden())
+        return aantal <= 1 ? u"Zet de vraag in het postvak"_s
+                           : u"Zet "_s + QString::number(aantal) + u" vragen in het postvak"_s;
     return aantal <= 1 ? u"Verstuur de vraag"_s : u"Verstuur "_s + QString::number(aantal) + u" vragen"_s;
 }
 
@@ -556,6 +579,10 @@ void LesmomentvraagbladModel::verstuur() {
     m_bezig = false;
     if (m_sluit)
         m_sluit();
+}
+
+std::optional<QString> LesmomentvraagbladModel::wachtreden() const {
+    return m_administratie ? m_administratie->wachtreden() : std::nullopt;
 }
 
 Administratie* LesmomentvraagbladModel::administratie() const {

@@ -93,7 +93,8 @@ public:
     // 23:59:59 in Brussels of the chosen day.
     QDateTime vervalmoment() const;
     std::optional<QString> datumfout() const;
-    static QString herinneringstekst();
+    // That a reminder follows, and how often a family answers; where mails only wait, that none goes.
+    QString herinneringstekst() const;
 
     const QString& bericht() const { return m_bericht; }
     void zetBericht(const QString& bericht);
@@ -126,6 +127,10 @@ public:
     std::optional<Lesmomentvraagmail> voorbeeldmail() const;
     // The preview mail whole, for its own window.
     Mailvoorbeeld mailvoorbeeld() const;
+    // Under the preview: each pupil's own mail and link; where mails only wait
+    // (`Administratie::wachtreden`), that no page is online yet and the mails go to the outbox.
+    QString mailnoot() const;
+    // "Verstuur 3 vragen"; where mails only wait, "Zet 3 vragen in het postvak".
     QString knoptitel() const;
     bool kanVersturen() const;
     QString afzenderregel() const;
@@ -140,6 +145,7 @@ signals:
 
 private:
     QDateTime nu() const;
+    std::optional<QString> wachtreden() const;
     std::optional<Lesmomentvraag::Stand> stand(const Lesmomentvraagdeelnemer& deelnemer) const;
 
     QPointer<Administratie> m_administratie;

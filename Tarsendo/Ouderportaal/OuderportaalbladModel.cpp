@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/LeesbareFout.h"
+#include "Tarsendo/Onderdelen/Verbindingszin.h"
 
 #include <algorithm>
 
@@ -77,6 +78,9 @@ QCoro::Task<> OuderportaalbladModel::vraagAan(QPointer<OuderportaalbladModel> ze
     }
     if (!zelf)
         co_return;
+    // Without a cloud account there is no connection to check.
+    if (fout == verbindingsfout)
+        fout = Verbindingszin::waar(*fout, zelf->m_administratie);
     zelf->m_adres = std::move(adres);
     zelf->m_fout = std::move(fout);
     emit zelf->gewijzigd();

@@ -1,6 +1,7 @@
 #include "Tarsendo/Venster/Hoofdmenu.h"
 
 #include "Tarsendo/Onderdelen/Allesselectie.h"
+#include "Tarsendo/Onderdelen/Mailprogramma.h"
 #include "Tarsendo/Onderdelen/Zoekveldsleutel.h"
 #include "Tarsendo/Venster/Bewerkveld.h"
 #include "Tarsendo/Venster/Productgegevens.h"
@@ -153,8 +154,8 @@ Hoofdmenu::Hoofdmenu(QMenuBar* balk, Werkplek& werkplek, QObject* ouder)
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Question), QKeySequence(Qt::Key_F1)});
     help->addSeparator();
     voegToe(help, u"Probleem melden of contact…"_s, {}, [] {
-        open(probleemmelding(Productgegevens::versie(), Productgegevens::bouw(),
-                             QSysInfo::prettyProductName()));
+        Mailprogramma::open(probleemmelding(Productgegevens::versie(), Productgegevens::bouw(),
+                                            QSysInfo::prettyProductName()));
     });
     help->addSeparator();
     voegToe(help, u"Gebruiksvoorwaarden"_s, {},

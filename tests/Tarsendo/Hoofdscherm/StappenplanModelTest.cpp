@@ -160,9 +160,15 @@ private slots:
     }
 
     void tekstenPerStap() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        Geheugenvoorkeuren voorkeuren;
+        Stappenplanvoorkeuren plan(voorkeuren, QString());
+        NepWekker wekker;
+        const StappenplanModel model(a, {}, plan, wekker);
         for (const Startstap stap : Startstappen::alle()) {
             QVERIFY(!StappenplanModel::titel(stap).isEmpty());
-            QVERIFY(!StappenplanModel::teksten(stap).isEmpty());
+            QVERIFY(!model.teksten(stap).isEmpty());
             const QList<StappenplanModel::Knop> knoppen = StappenplanModel::knoppen(stap);
             QVERIFY(knoppen.first().vol);
             // Only the tickable steps offer a tick-off button, with a tooltip.

@@ -111,6 +111,7 @@
 #include "Tarsendo/Opnames/Lesopnames.h"
 #include "Tarsendo/Ouderportaal/Berichten.h"
 #include "Tarsendo/Ouderportaal/BerichtenModel.h"
+#include "Tarsendo/Ouderportaal/Ouderportaalblad.h"
 #include "Tarsendo/Ouderportaal/Portaaltoegangblad.h"
 #include "Tarsendo/Repertoire/Keuzeballon.h"
 #include "Tarsendo/Repertoire/Repertoireblad.h"
@@ -157,6 +158,8 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <stdexcept>
 
 namespace {
 
@@ -224,7 +227,14 @@ QString nietInBeeld(QWidget* blad) {
     const QRect ruimte = Schermruimte::ruimte(blad).united(
         blad->parentWidget() ? blad->parentWidget()->window()->geometry() : QRect());
     if (!ruimte.contains(blad->geometry()))
-        return u"blad buiten beeld"_s;
+        return u"blad buiten beeld: %1,%2 %3×%4 in %5,%6 %7×%8"_s.arg(blad->x())
+            .arg(blad->y())
+            .arg(blad->width())
+            .arg(blad->height())
+            .arg(ruimte.x())
+            .arg(ruimte.y())
+            .arg(ruimte.width())
+            .arg(ruimte.height());
     for (QAbstractButton* knop : blad->findChildren<QAbstractButton*>())
         if (qobject_cast<Bladknop*>(knop) && knop->isVisible() &&
             !blad->rect().contains(QRect(knop->mapTo(blad, QPoint()), knop->size())))
@@ -2574,7 +2584,7 @@ private slots:
                 QTest::qWait(50);
                 QCOMPARE(beloften(blad), QStringList());
                 if (blad != venster())
-                    QCOMPARE(nietInBeeld(blad), QString());
+                    QVERIFY2(nietInBeeld(blad).isEmpty(), qPrintable(wat + u": "_s + nietInBeeld(blad)));
                 afdrukMetBlad(*venster(), *blad, u"zonder-cloud-"_s + wat + u'-' + naam);
                 // And the end of what scrolls, where the notes are.
                 if (auto* schuif = blad != venster() ? blad->findChild<QScrollArea*>() : nullptr;
@@ -2705,6 +2715,56 @@ private slots:
             QVERIFY(toont(delen, u"alleen voor een account op deze computer"_s));
             bekijk(delen, u"bibliotheek-delen"_s);
             sluit(delen);
+
+            // Asking Emma's family when she can come: the request goes to the outbox, and no page to
+            // answer on is online.
+            QPointer<Lesmomentvraagblad> vraagblad = new Lesmomentvraagblad(
+                administratie(), QSet<QString>{m_leerlingen.value(u"Emma"_s)}, std::nullopt, venster());
+            vraagblad->setAttribute(Qt::WA_DeleteOnClose);
+            vraagblad->setWindowModality(Qt::WindowModal);
+            vraagblad->show();
+            QVERIFY(QTest::qWaitForWindowExposed(vraagblad));
+            QTRY_VERIFY(vraagblad->findChild<QLabel*>(u"mailtekst"_s));
+            QVERIFY(
+                vraagblad->findChild<QAbstractButton*>(u"verstuur"_s)->text().endsWith(u"in het postvak"_s));
+            QLabel* mailnoot = vraagblad->findChild<QLabel*>(u"mailnoot"_s);
+            QVERIFY(mailnoot);
+            QVERIFY2(mailnoot->text().contains(u"zonder cloudaccount staat de pagina niet online"_s),
+                     qPrintable(mailnoot->text()));
+            bekijk(vraagblad, u"lesmomenten-opvragen"_s);
+            sluit(vraagblad);
+
+            // The preview of the parent portal that fails asks no one to check a connection. Measured
+            // against the main window, as when it opens from there.
+            venster()->activateWindow();
+            QTRY_VERIFY(venster()->isActiveWindow());
+            QPointer<Ouderportaalblad> ouderblad = new Ouderportaalblad(
+                administratie(), m_leerlingen.value(u"Emma"_s),
+                [](QString) -> QCoro::Task<QUrl> {
+                    throw std::runtime_error("geen antwoord");
+                    co_return QUrl();
+                },
+                {}, venster());
+            ouderblad->setAttribute(Qt::WA_DeleteOnClose);
+            ouderblad->setWindowModality(Qt::WindowModal);
+            ouderblad->show();
+            QVERIFY(QTest::qWaitForWindowExposed(ouderblad));
+            QTRY_COMPARE(ouderblad->model().stand(), OuderportaalbladModel::Stand::fout);
+            QTest::qWait(50);
+            bekijk(ouderblad, u"bekijk-als-ouder"_s);
+            sluit(ouderblad);
+
+            // The step plan's placing step, about asking the pupils.
+            auto* kaart = venster()->findChild<Stappenplankaart*>();
+            QVERIFY(kaart);
+            kaart->open();
+            QTRY_VERIFY(kaart->plan() && kaart->plan()->isVisible());
+            QVERIFY(klik(kaart->plan()->rij(Startstap::indelen)));
+            QTRY_VERIFY(toont(kaart->plan(), u"Lesmomenten opvragen"_s));
+            QVERIFY(toont(kaart->plan(), u"komt die vraag in het postvak"_s));
+            bekijk(kaart->plan(), u"stappenplan-indelen"_s);
+            kaart->plan()->close();
+            QTRY_VERIFY(!kaart->plan() || !kaart->plan()->isVisible());
         }
         venster()->resize(gewoon);
         QTRY_COMPARE(venster()->size(), gewoon);
