@@ -13,8 +13,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSysInfo>
 
 using namespace Qt::StringLiterals;
@@ -159,9 +161,15 @@ Hoofdmenu::Hoofdmenu(QMenuBar* balk, Werkplek& werkplek, QObject* ouder)
         const QString bouw = Productgegevens::bouw();
         const QString systeem = QSysInfo::prettyProductName();
         // Without a mail program the teacher still learns where to write, and what to mention.
-        if (!Mailprogramma::open(probleemmelding(versie, bouw, systeem)))
-            Vraagvenster::meld(m_balk ? m_balk->window() : nullptr,
-                               zonderMailprogramma(versie, bouw, systeem), {});
+        if (Mailprogramma::open(probleemmelding(versie, bouw, systeem)))
+            return;
+        QMessageBox* melding = Vraagvenster::maak(m_balk ? m_balk->window() : nullptr, geenMailprogramma,
+                                                  zonderMailprogramma(versie, bouw, systeem));
+        // The address is there to be copied.
+        if (auto* uitleg = melding->findChild<QLabel*>(u"qt_msgbox_informativelabel"_s))
+            uitleg->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        Vraagvenster::knop(melding, u"OK"_s, QMessageBox::AcceptRole);
+        melding->open();
     });
     help->addSeparator();
     voegToe(help, u"Gebruiksvoorwaarden"_s, {},
@@ -223,9 +231,8 @@ QAction* Hoofdmenu::actie(const QString& titel) const {
 }
 
 QString Hoofdmenu::zonderMailprogramma(const QString& versie, const QString& bouw, const QString& systeem) {
-    return u"Er is geen mailprogramma dat de mail kon openen. Schrijf naar "_s +
-           Productgegevens::ondersteuningsadres() + u" en vermeld erbij: Palvaro "_s + versie + u" ("_s +
-           bouw + u"), "_s + systeem + u'.';
+    return u"Schrijf naar "_s + Productgegevens::ondersteuningsadres() + u" en vermeld erbij: Palvaro "_s +
+           versie + u" ("_s + bouw + u"), "_s + systeem + u'.';
 }
 
 QUrl Hoofdmenu::probleemmelding(const QString& versie, const QString& bouw, const QString& systeem) {

@@ -2881,8 +2881,10 @@ private slots:
             QTimer::singleShot(0,
                                [] { venster()->menu()->actie(u"Probleem melden of contact…"_s)->trigger(); });
             QTRY_VERIFY((melding = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())));
-            QVERIFY2(melding->text().contains(Productgegevens::ondersteuningsadres()),
-                     qPrintable(melding->text()));
+            QCOMPARE(melding->text(), Hoofdmenu::geenMailprogramma);
+            QVERIFY2(melding->informativeText().startsWith(u"Schrijf naar "_s +
+                                                           Productgegevens::ondersteuningsadres()),
+                     qPrintable(melding->informativeText()));
             bekijk(melding, u"probleem-melden"_s);
             sluit(melding);
         }
