@@ -2824,17 +2824,18 @@ private slots:
             toets(QKeySequence(Qt::CTRL | Qt::Key_Comma));
             QVERIFY(klikZodra([] { return zichtbaar(u"pagina:ouderportaal"_s); }));
             QTRY_VERIFY(zichtbaar<Ouderportaalinstellingen>(QString()));
-            QVERIFY(toont(venster(), u"Met een cloudaccount melden ouders zich aan"_s));
-            QTRY_VERIFY(toont(venster(), u"Per adres komt er een mail in het postvak"_s));
+            QTRY_VERIFY(zichtbaar<Pilknop>(u"uitnodigen"_s));
             bekijk(venster(), u"instellingen-ouderportaal"_s);
+            QVERIFY(toont(venster(), u"Met een cloudaccount melden ouders zich aan"_s));
+            QVERIFY(toont(venster(), u"Per adres komt er een mail in het postvak"_s));
 
             QPointer<QDialog> uitnodiging =
                 Portaaluitnodigingblad::openVoorAcademie(administratie(), std::nullopt, false, venster());
             QVERIFY(QTest::qWaitForWindowExposed(uitnodiging));
+            bekijk(uitnodiging, u"portaaluitnodiging"_s);
             QVERIFY(toont(uitnodiging, u"in het postvak"_s));
             QCOMPARE(uitnodiging->findChild<QAbstractButton*>(u"verstuur"_s)->text(),
                      u"Zet in het postvak"_s);
-            bekijk(uitnodiging, u"portaaluitnodiging"_s);
             sluit(uitnodiging);
             administratie().zetLeerlingen(leerlingenEerder);
 
