@@ -28,6 +28,8 @@ const QString ActiviteitenbladModel::notitieThuistekst =
     u"Ook tonen op het ouderportaal en in de activiteitenmail"_s;
 const QString ActiviteitenbladModel::notitieAlleenVoorJou =
     u"Nu alleen voor jou: niet op het ouderportaal en niet in de mail."_s;
+const QString ActiviteitenbladModel::notitieZonderPortaal =
+    u"Zonder cloudaccount staat het portaal niet online: de notitie komt alleen in de activiteitenmail."_s;
 
 bool ActiviteitenbladModel::Velden::programmaGeldt() const {
     return Activiteit::heeftAltijdProgramma(soort) || metProgramma;
@@ -305,9 +307,11 @@ std::optional<QString> ActiviteitenbladModel::schooljaarmelding() const {
 }
 
 std::optional<QString> ActiviteitenbladModel::notitieregel() const {
-    if (m_v.notitieThuis)
-        return std::nullopt;
-    return notitieAlleenVoorJou;
+    if (!m_v.notitieThuis)
+        return notitieAlleenVoorJou;
+    if (m_administratie.linkreden())
+        return notitieZonderPortaal;
+    return std::nullopt;
 }
 
 Activiteit ActiviteitenbladModel::ontwerp() const {

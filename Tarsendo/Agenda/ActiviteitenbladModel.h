@@ -56,6 +56,8 @@ public:
 
     static const QString notitieThuistekst;
     static const QString notitieAlleenVoorJou;
+    // Under the ticked box where no portal is online (`Administratie::linkreden`).
+    static const QString notitieZonderPortaal;
 
     // `kalender` decides where days begin; `bestaande` none makes a new activity of `nieuweSoort`.
     ActiviteitenbladModel(Administratie& administratie, std::optional<Activiteit> bestaande,

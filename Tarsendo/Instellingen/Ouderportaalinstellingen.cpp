@@ -66,9 +66,8 @@ Ouderportaalinstellingen::Ouderportaalinstellingen(Administratie& administratie,
     // The portal.
     auto* portaal = Blokkaart::metKolom(10);
     portaal->kolom()->addWidget(new Kaartkop(u"Het portaal"_s, u"person.2"_s));
-    portaal->kolom()->addWidget(tekstlabel(
-        u"Ouders melden zich aan met hun e-mailadres en krijgen een link in de mail — geen wachtwoord, geen code. Ze zien de lessen van dit schooljaar zodra het lesuur voorbij is: de opdrachten, het woordje uit de mail en waaraan gewerkt werd. Verder het rooster met de verplaatste en afgelaste lessen, de programma's en repetities, en het repertoire — met de partituren om te downloaden, als je die deelt."_s,
-        Letters::callout(), Palet::secundair(), true));
+    portaal->kolom()->addWidget(
+        tekstlabel(m_model->portaaltekst(), Letters::callout(), Palet::secundair(), true));
     portaal->kolom()->addWidget(tekstlabel(
         u"Bij een groepsles ziet elk gezin wat voor de hele groep geldt, en de notitie die je bij het eigen kind schreef — nooit die over een ander kind. Nooit op het portaal: de lesinhoud, wat je opvolgt, de herinneringen en de fiche."_s,
         Letters::callout(), Palet::secundair(), true));
@@ -86,9 +85,7 @@ Ouderportaalinstellingen::Ouderportaalinstellingen(Administratie& administratie,
                                 Palet::primair(), true);
     vaklabel->setBuddy(m_perMail);
     vaktekst->addWidget(vaklabel);
-    vaktekst->addWidget(tekstlabel(
-        u"Leerlingen en ouders kunnen je via het ouderportaal een bericht sturen. Dat staat altijd in de app: bovenaan de eerstvolgende les en onder Berichten. Aangevinkt krijg je het ook in je mailbox, en antwoorden kan dan gewoon op die mail."_s,
-        Letters::caption(), Palet::secundair(), true));
+    vaktekst->addWidget(tekstlabel(m_model->berichttekst(), Letters::caption(), Palet::secundair(), true));
     vaklagen->addLayout(vaktekst, 1);
     portaal->kolom()->addWidget(vak);
     kolom->addWidget(metAnker(portaal, u"ouderportaal.portaal"_s));
@@ -127,9 +124,7 @@ Ouderportaalinstellingen::Ouderportaalinstellingen(Administratie& administratie,
     knoprij->addWidget(uitnodigknop);
     knoprij->addStretch(1);
     uitnodig->addLayout(knoprij);
-    uitnodig->addWidget(tekstlabel(
-        u"Elk adres krijgt een eigen mail met de link naar het portaal en hoe je je aanmeldt. Wie ze al kreeg, staat uitgevinkt."_s,
-        Letters::caption(), Palet::tertiair(), true));
+    uitnodig->addWidget(tekstlabel(m_model->uitnodigtekst(), Letters::caption(), Palet::tertiair(), true));
     if (const std::optional<QString> waarschuwing = m_model->linkregel()) {
         QLabel* regel = tekstlabel(*waarschuwing, Letters::caption(), Palet::oranje(), true);
         regel->setObjectName(u"linkregel"_s);

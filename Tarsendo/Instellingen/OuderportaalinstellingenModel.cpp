@@ -34,6 +34,30 @@ std::optional<QString> OuderportaalinstellingenModel::linkregel() const {
     return m_administratie.linkreden();
 }
 
+QString OuderportaalinstellingenModel::portaaltekst() const {
+    const QString rest =
+        u" met hun e-mailadres en krijgen een link in de mail — geen wachtwoord, geen code. Ze zien de lessen van dit schooljaar zodra het lesuur voorbij is: de opdrachten, het woordje uit de mail en waaraan gewerkt werd. Verder het rooster met de verplaatste en afgelaste lessen, de programma's en repetities, en het repertoire — met de partituren om te downloaden, als je die deelt."_s;
+    return (linkregel() ? u"Met een cloudaccount melden ouders zich aan"_s : u"Ouders melden zich aan"_s) +
+           rest;
+}
+
+QString OuderportaalinstellingenModel::berichttekst() const {
+    const QString rest =
+        u" je via het ouderportaal een bericht sturen. Dat staat altijd in de app: bovenaan de eerstvolgende les en onder Berichten. Aangevinkt krijg je het ook in je mailbox, en antwoorden kan dan gewoon op die mail."_s;
+    return (linkregel() ? u"Met een cloudaccount kunnen leerlingen en ouders"_s
+                        : u"Leerlingen en ouders kunnen"_s) +
+           rest;
+}
+
+QString OuderportaalinstellingenModel::uitnodigtekst() const {
+    const QString uitgevinkt = u" Wie ze al kreeg, staat uitgevinkt."_s;
+    if (const std::optional<QString> reden = m_administratie.wachtreden())
+        return u"Per adres komt er een mail in het postvak met de link naar het portaal en hoe je je aanmeldt: "_s +
+               *reden + u'.' + uitgevinkt;
+    return u"Elk adres krijgt een eigen mail met de link naar het portaal en hoe je je aanmeldt."_s +
+           uitgevinkt;
+}
+
 QString OuderportaalinstellingenModel::ondertitel() const {
     // Where no site serves the portal, its address would send a family to nothing.
     if (linkregel())

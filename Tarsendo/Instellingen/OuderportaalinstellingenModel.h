@@ -73,6 +73,11 @@ public:
 
     // Where no site serves the portal, that the invitation's link opens nothing yet.
     std::optional<QString> linkregel() const;
+    // The page's descriptions of the portal, of its messages and of the invitation, as they hold
+    // where no portal is online (`linkregel`) and the invitation waits in the outbox.
+    QString portaaltekst() const;
+    QString berichttekst() const;
+    QString uitnodigtekst() const;
     bool uitnodigen() const { return m_uitnodigen; }
     void vraagUitnodiging();
     void sluitUitnodiging();

@@ -109,7 +109,7 @@ Contactblok::Contactblok(Leerlingkopie& kopie, Administratie* administratie,
     auto* antwoorden = new QVBoxLayout;
     antwoorden->setSpacing(4);
     m_uitnodig = new Pilknop(u"Uitnodigen…"_s, {}, {.gevuld = true, .sterkeRand = true});
-    m_uitnodig->setToolTip(u"Mail de link naar het portaal en hoe je je aanmeldt"_s);
+    m_uitnodig->setToolTip(m_model->uitnodighulp(false));
     antwoorden->addWidget(m_uitnodig, 0, Qt::AlignHCenter);
     auto* doorgegeven = new QPushButton(u"Al doorgegeven"_s);
     doorgegeven->setFlat(true);
@@ -125,7 +125,7 @@ Contactblok::Contactblok(Leerlingkopie& kopie, Administratie* administratie,
     kolom->addWidget(m_strookvak);
 
     m_opnieuw = new Pilknop(u"Uitnodiging opnieuw sturen…"_s, u"paperplane"_s, {.gevuld = true});
-    m_opnieuw->setToolTip(u"Mail de link naar het portaal en hoe je je aanmeldt; je kiest zelf naar wie"_s);
+    m_opnieuw->setToolTip(m_model->uitnodighulp(true));
     m_opnieuwvak = metRuimteBoven(m_opnieuw, 2, Qt::AlignLeft);
     kolom->addWidget(m_opnieuwvak);
 

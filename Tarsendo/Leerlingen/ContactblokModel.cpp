@@ -118,6 +118,14 @@ QString ContactblokModel::portaalhulp(const Contactgegeven& gegeven) const {
     return wat + Productsite::portaaladres();
 }
 
+QString ContactblokModel::uitnodighulp(bool kiezen) const {
+    const QString wat = u"de link naar het portaal en hoe je je aanmeldt"_s;
+    if (const std::optional<QString> reden = m_delen ? m_delen->wachtreden() : std::nullopt)
+        return u"Zet een mail met "_s + wat + u" in het postvak: "_s + *reden +
+               (kiezen ? u". Je kiest zelf naar wie"_s : QString());
+    return u"Mail "_s + wat + (kiezen ? u"; je kiest zelf naar wie"_s : QString());
+}
+
 QString ContactblokModel::labelTitel(const Contactgegeven& gegeven) {
     return gegeven.label.isEmpty() ? u"Label"_s : gegeven.label;
 }

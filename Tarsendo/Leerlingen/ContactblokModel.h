@@ -55,6 +55,9 @@ public:
     static bool portaalMogelijk(const Contactgegeven& gegeven);
     // The help of the "portaal" tick: what it grants, or why it cannot be ticked yet.
     QString portaalhulp(const Contactgegeven& gegeven) const;
+    // The help of "Uitnodigen…" and, `kiezen`, of "Uitnodiging opnieuw sturen…": that the invitation
+    // is mailed, or where no server sends (`Deeldienst::wachtreden`) that it goes to the outbox.
+    QString uitnodighulp(bool kiezen) const;
     static QString labelTitel(const Contactgegeven& gegeven);
     static QString prompt(Contactgegeven::Soort soort);
 

@@ -11,6 +11,7 @@
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Lessen/Lesmateriaal.h"
 #include "Tarsendo/Lessen/Lesveldrijen.h"
+#include "Tarsendo/Onderdelen/Portaalzin.h"
 
 #include <QPointer>
 #include <QShowEvent>
@@ -22,9 +23,11 @@ namespace {
 
 using Veld = Groepslesbladmodel::Veld;
 
-Lesveld lesveld(Veld veld) {
+// The assignments' help names the portal, as it holds on this computer.
+Lesveld lesveld(Veld veld, const Administratie& administratie) {
     const Groepslesbladmodel::Veldtekst t = Groepslesbladmodel::veldtekst(veld);
-    return Lesveld{t.label, {}, t.symbool, t.uitleg, t.aanzet};
+    const QString uitleg = veld == Veld::opdrachten ? Portaalzin::waar(t.uitleg, &administratie) : t.uitleg;
+    return Lesveld{t.label, {}, t.symbool, uitleg, t.aanzet};
 }
 
 } // namespace
@@ -101,7 +104,7 @@ QWidget* Groepslesblad::maakInhoud() {
     m_rijen = new Lesveldrijen(
         *lagen, voorkeuren(),
         Lesveldrijen::Bron{
-            .veld = lesveld,
+            .veld = [this](Veld veld) { return lesveld(veld, administratie()); },
             .tekst = [model](Veld veld) { return model->tekst(veld); },
             .zetTekst = [model](Veld veld, const QString& tekst) { model->zetTekst(veld, tekst); },
             .inhoudSleutel = Groepslesbladmodel::inhoudSleutel,

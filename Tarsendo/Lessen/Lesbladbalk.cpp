@@ -13,6 +13,7 @@
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Portaalzin.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Ouderportaal/Ouderportaalknop.h"
 
@@ -44,6 +45,7 @@ Lesbladbalk::Lesbladbalk(Lesbladmodel& model, QWidget* ouder)
                        .mailhulp = mailhulp,
                        .kalender = model.kalender()},
                   ouder) {
+    m_volgtOnline->setToolTip(Portaalzin::waar(volgtOnlinehulp, &model.administratie()));
     m_ouderportaal = new Ouderportaalknop(model.administratie(), model.inschrijving().leerlingId);
     m_rij->insertWidget(m_rij->indexOf(m_mail) + 1, m_ouderportaal);
     m_krimp->voegKnopToe(m_ouderportaal);

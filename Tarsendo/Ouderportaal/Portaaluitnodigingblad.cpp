@@ -96,7 +96,7 @@ Portaaluitnodigingblad::Portaaluitnodigingblad(Administratie& administratie, std
     schuif->setWidget(inhoud);
     lagen->addWidget(schuif, 1);
 
-    m_verstuur = new Pilknop(u"Verstuur"_s, u"paperplane"_s, {true, false, true});
+    m_verstuur = new Pilknop(model->knoptekst(), u"paperplane"_s, {true, false, true});
     m_verstuur->setObjectName(u"verstuur"_s);
     connect(m_verstuur, &QAbstractButton::clicked, model, [model] { model->verstuur(); });
     // Beside the button, in view however far the body scrolls.
@@ -143,7 +143,7 @@ void Portaaluitnodigingblad::showEvent(QShowEvent* gebeurtenis) {
 }
 
 void Portaaluitnodigingblad::keyPressEvent(QKeyEvent* gebeurtenis) {
-    // "Verstuur" is the sheet's default action.
+    // "Verstuur" ("Zet in het postvak") is the sheet's default action.
     if ((gebeurtenis->key() == Qt::Key_Return || gebeurtenis->key() == Qt::Key_Enter) &&
         gebeurtenis->modifiers() == Qt::NoModifier) {
         if (m_verstuur->isEnabled())

@@ -142,8 +142,15 @@ void PortaaluitnodigingbladModel::allesknop() {
 QString PortaaluitnodigingbladModel::voetnoot() const {
     if (m_leerling)
         return u"Wie de uitnodiging al kreeg, staat uitgevinkt."_s;
-    return u"Elk adres krijgt een eigen mail: niemand ziet de adressen van de anderen. Wie de uitnodiging al "
-           u"kreeg, staat uitgevinkt."_s;
+    const QString uitgevinkt = u"Wie de uitnodiging al kreeg, staat uitgevinkt."_s;
+    if (const std::optional<QString> reden = m_administratie ? m_administratie->wachtreden() : std::nullopt)
+        return u"Per adres komt er een eigen mail in het postvak, zonder de adressen van de anderen: "_s +
+               *reden + u". "_s + uitgevinkt;
+    return u"Elk adres krijgt een eigen mail: niemand ziet de adressen van de anderen. "_s + uitgevinkt;
+}
+
+QString PortaaluitnodigingbladModel::knoptekst() const {
+    return m_administratie && m_administratie->wachtreden() ? u"Zet in het postvak"_s : u"Verstuur"_s;
 }
 
 std::optional<QString> PortaaluitnodigingbladModel::linkregel() const {

@@ -71,6 +71,8 @@ public:
     void allesknop();
 
     QString voetnoot() const;
+    // "Verstuur", or where no server sends (`Administratie::wachtreden`) "Zet in het postvak".
+    QString knoptekst() const;
     // Where no site serves the portal, that the mail's link opens nothing yet (the share sheet's words).
     std::optional<QString> linkregel() const;
     Portaaluitnodiging uitnodiging() const;

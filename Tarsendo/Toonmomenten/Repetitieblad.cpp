@@ -11,6 +11,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Portaalzin.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Tekstveld.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
@@ -136,7 +137,8 @@ QWidget* Repetitieblad::inhoud() {
     m_notitie->setStyleSheet(u"QPlainTextEdit { background: transparent; }"_s);
     notitie->kolom()->addWidget(m_notitie);
     notitie->kolom()->addWidget(
-        tekstlabel(RepetitiebladModel::notitieuitleg, Letters::caption(), Palet::secundair(), true));
+        tekstlabel(Portaalzin::waar(RepetitiebladModel::notitieuitleg, &m_model->administratie()),
+                   Letters::caption(), Palet::secundair(), true));
     connect(m_notitie, &QPlainTextEdit::textChanged, this, [this] {
         m_model->zetNotitie(m_notitie->toPlainText());
         pasNotitiehoogteAan();

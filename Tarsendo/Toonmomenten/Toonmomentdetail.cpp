@@ -8,6 +8,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Portaalzin.h"
 #include "Tarsendo/Onderdelen/Symbooltegel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vraagvenster.h"
@@ -267,7 +268,8 @@ void Toonmomentdetail::toon() {
         if (m.heeftSpeelmomenten())
             m_speelmomentinhoud = new Speelmomentoverzicht(m_administratie, toonmoment);
         else
-            m_speelmomentinhoud = stil(ToonmomentdetailModel::speelmomentenuitleg);
+            m_speelmomentinhoud =
+                stil(Portaalzin::waar(ToonmomentdetailModel::speelmomentenuitleg, &m_administratie));
         m_speelmomentinhoud->setObjectName(u"speelmomentinhoud"_s);
         m_speelmomenten->addWidget(m_speelmomentinhoud);
     }

@@ -2,6 +2,7 @@
 
 #include "Tarsendo/Onderdelen/Allesselectie.h"
 #include "Tarsendo/Onderdelen/Mailprogramma.h"
+#include "Tarsendo/Onderdelen/Vraagvenster.h"
 #include "Tarsendo/Onderdelen/Zoekveldsleutel.h"
 #include "Tarsendo/Venster/Bewerkveld.h"
 #include "Tarsendo/Venster/Productgegevens.h"
@@ -12,8 +13,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSysInfo>
 
 using namespace Qt::StringLiterals;
@@ -153,9 +156,20 @@ Hoofdmenu::Hoofdmenu(QMenuBar* balk, Werkplek& werkplek, QObject* ouder)
     veldactie(help, u"Help bij Palvaro"_s, QKeySequence(Qt::CTRL | Qt::Key_Question), &Vensteracties::hulp)
         ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Question), QKeySequence(Qt::Key_F1)});
     help->addSeparator();
-    voegToe(help, u"Probleem melden of contact…"_s, {}, [] {
-        Mailprogramma::open(probleemmelding(Productgegevens::versie(), Productgegevens::bouw(),
-                                            QSysInfo::prettyProductName()));
+    voegToe(help, u"Probleem melden of contact…"_s, {}, [this] {
+        const QString versie = Productgegevens::versie();
+        const QString bouw = Productgegevens::bouw();
+        const QString systeem = QSysInfo::prettyProductName();
+        // Without a mail program the teacher still learns where to write, and what to mention.
+        if (Mailprogramma::open(probleemmelding(versie, bouw, systeem)))
+            return;
+        QMessageBox* melding = Vraagvenster::maak(m_balk ? m_balk->window() : nullptr, geenMailprogramma,
+                                                  zonderMailprogramma(versie, bouw, systeem));
+        // The address is there to be copied.
+        if (auto* uitleg = melding->findChild<QLabel*>(u"qt_msgbox_informativelabel"_s))
+            uitleg->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        Vraagvenster::knop(melding, u"OK"_s, QMessageBox::AcceptRole);
+        melding->open();
     });
     help->addSeparator();
     voegToe(help, u"Gebruiksvoorwaarden"_s, {},
@@ -214,6 +228,11 @@ QAction* Hoofdmenu::actie(const QString& titel) const {
         if (a->text() == titel)
             return a;
     return nullptr;
+}
+
+QString Hoofdmenu::zonderMailprogramma(const QString& versie, const QString& bouw, const QString& systeem) {
+    return u"Schrijf naar "_s + Productgegevens::ondersteuningsadres() + u" en vermeld erbij: Palvaro "_s +
+           versie + u" ("_s + bouw + u"), "_s + systeem + u'.';
 }
 
 QUrl Hoofdmenu::probleemmelding(const QString& versie, const QString& bouw, const QString& systeem) {

@@ -34,6 +34,10 @@ public:
 
     // The mail of "Probleem melden of contact…", every value percent-encoded.
     static QUrl probleemmelding(const QString& versie, const QString& bouw, const QString& systeem);
+    // What the item says when no mail program took that mail: where to write, and what to mention.
+    static inline const QString geenMailprogramma =
+        QStringLiteral("Er is geen mailprogramma dat de mail kon openen.");
+    static QString zonderMailprogramma(const QString& versie, const QString& bouw, const QString& systeem);
 
 signals:
     // "Venster sluiten": the window closes itself.

@@ -23,6 +23,8 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -66,7 +68,9 @@ class OuderportaalinstellingenTest : public QObject {
 
 private slots:
     // Where no site serves the portal, no text on the page names its address, also before anyone is
-    // invited; the invitation's button says that its link opens nothing yet.
+    // invited; the invitation's button says that its link opens nothing yet. Without a cloud account
+    // the page says families sign in and write only with one, and that the invitation goes to the
+    // outbox.
     void zonderSite_data() {
         QTest::addColumn<std::optional<QString>>("reden");
         QTest::addColumn<bool>("uitgenodigd");
@@ -82,6 +86,8 @@ private slots:
         QFETCH(bool, uitgenodigd);
         Portaalwinkel w;
         w.delen->geenSite = reden;
+        if (reden)
+            w.delen->reden = u"versturen kan pas met een cloudaccount"_s;
         if (uitgenodigd)
             vulPortaalinstellingen(w.a);
         else
@@ -106,6 +112,18 @@ private slots:
             if (label->isVisible())
                 zichtbaar.append(label->text());
         QCOMPARE(zichtbaar.join(u'\n').contains(adres), !reden);
+        const auto toont = [&](const QString& begin) {
+            return std::ranges::any_of(zichtbaar, [&](const QString& t) { return t.startsWith(begin); });
+        };
+        QVERIFY(toont(reden ? u"Met een cloudaccount melden ouders zich aan met hun e-mailadres"_s
+                            : u"Ouders melden zich aan met hun e-mailadres"_s));
+        QVERIFY(toont(reden ? u"Met een cloudaccount kunnen leerlingen en ouders je via het ouderportaal"_s
+                            : u"Leerlingen en ouders kunnen je via het ouderportaal"_s));
+        if (uitgenodigd)
+            QVERIFY(toont(
+                reden ? u"Per adres komt er een mail in het postvak met de link naar het portaal en hoe "
+                        u"je je aanmeldt: versturen kan pas met een cloudaccount."_s
+                      : u"Elk adres krijgt een eigen mail met de link naar het portaal"_s));
 
         auto* regel = pagina.findChild<QLabel*>(u"linkregel"_s);
         QCOMPARE(regel != nullptr, reden.has_value());

@@ -92,7 +92,8 @@ private slots:
     }
 
     // Where no site serves the portal, neither the note under the rows nor the help of the portal tick
-    // names its address: on a stored pupil's card and on the new-pupil sheet, which has no store.
+    // names its address, and the invitation's buttons say its mail goes to the outbox: on a stored
+    // pupil's card and on the new-pupil sheet, which has no store.
     void portaalZonderSite_data() {
         QTest::addColumn<std::optional<QString>>("reden");
         QTest::addColumn<bool>("nieuw");
@@ -108,6 +109,9 @@ private slots:
         QFETCH(bool, nieuw);
         Deelwinkel<Nepdeeldienst> w;
         w.delen->geenSite = reden;
+        // Without a cloud account no page is online and no mail leaves.
+        if (reden)
+            w.delen->reden = u"versturen kan pas met een cloudaccount"_s;
         w.a.zetAcademies({academie(u"A1"_s, u"Noord"_s)});
         Leerlingkopie kopie(metContact({}));
         std::unique_ptr<QWidget> venster;
@@ -138,10 +142,18 @@ private slots:
                               u"cloudaccount staat het portaal niet online."_s);
             QCOMPARE(portaal->toolTip(),
                      hulp + u"het ouderportaal, maar zonder cloudaccount staat het portaal niet online"_s);
+            QCOMPARE(blok->uitnodigknop()->toolTip(),
+                     u"Zet een mail met de link naar het portaal en hoe je je aanmeldt in het postvak: "
+                     u"versturen kan pas met een cloudaccount"_s);
+            QCOMPARE(blok->opnieuwknop()->toolTip(),
+                     u"Zet een mail met de link naar het portaal en hoe je je aanmeldt in het postvak: "
+                     u"versturen kan pas met een cloudaccount. Je kiest zelf naar wie"_s);
         } else {
             QCOMPARE(blok->notitie()->text(),
                      mailen + u"Wat bij “portaal” aangevinkt staat, kan zich aanmelden op "_s + adres + u'.');
             QCOMPARE(portaal->toolTip(), hulp + adres);
+            QCOMPARE(blok->uitnodigknop()->toolTip(),
+                     u"Mail de link naar het portaal en hoe je je aanmeldt"_s);
         }
         if (reden && !nieuw)
             afdruk(*venster, u"contactblok-zonder-site"_s);

@@ -54,6 +54,15 @@ private slots:
                  u"Ann Aerts, Bo Boon, Naamloze leerling \u00b7 nog niet uitgenodigd"_s);
         QCOMPARE(alle.model->regeltekst(regels[2]), u"Cas Claes \u00b7 uitgenodigd op 1 okt. 2025"_s);
         QVERIFY(alle.model->voetnoot().startsWith(u"Elk adres krijgt een eigen mail"_s));
+        // Without a cloud account the mails go to the outbox.
+        QCOMPARE(alle.model->knoptekst(), u"Verstuur"_s);
+        alle.w.delen->reden = u"versturen kan pas met een cloudaccount"_s;
+        QCOMPARE(alle.model->knoptekst(), u"Zet in het postvak"_s);
+        QCOMPARE(
+            alle.model->voetnoot(),
+            u"Per adres komt er een eigen mail in het postvak, zonder de adressen van de anderen: versturen "
+            u"kan pas met een cloudaccount. Wie de uitnodiging al kreeg, staat uitgevinkt."_s);
+        alle.w.delen->reden.reset();
 
         Uitnodigingsblad noord(std::nullopt, u"N"_s);
         QCOMPARE(noord.model->ondertitel(), u"Noord"_s);

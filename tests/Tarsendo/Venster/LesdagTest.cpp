@@ -18,6 +18,7 @@
 #include "Kern/Lessen/Lessenexport.h"
 #include "Kern/Materiaal/Tekening.h"
 #include "Tarsendo/Agenda/Activiteitenblad.h"
+#include "Tarsendo/Agenda/ActiviteitenbladModel.h"
 #include "Tarsendo/Agenda/Activiteitenmaand.h"
 #include "Tarsendo/Agenda/Activiteitenmailblad.h"
 #include "Tarsendo/Agenda/Activiteitenpil.h"
@@ -80,9 +81,12 @@
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
 #include "Tarsendo/Lesmail/Lesmailblad.h"
 #include "Tarsendo/Lesmail/MailbladModel.h"
+#include "Tarsendo/Lesmail/Mailvoorbeeldvak.h"
 #include "Tarsendo/Lesmail/Roostermailblad.h"
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
+#include "Tarsendo/Lessen/Groepslesblad.h"
 #include "Tarsendo/Lessen/Groepslesbladkop.h"
+#include "Tarsendo/Lessen/Lesbladbalk.h"
 #include "Tarsendo/Lessen/Lesmateriaal.h"
 #include "Tarsendo/Lessen/Ontbrekendelessen.h"
 #include "Tarsendo/Lessen/Ontbrekenderij.h"
@@ -105,6 +109,7 @@
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Pilsegmenten.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
+#include "Tarsendo/Onderdelen/Portaalzin.h"
 #include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
@@ -113,6 +118,7 @@
 #include "Tarsendo/Ouderportaal/BerichtenModel.h"
 #include "Tarsendo/Ouderportaal/Ouderportaalblad.h"
 #include "Tarsendo/Ouderportaal/Portaaltoegangblad.h"
+#include "Tarsendo/Ouderportaal/Portaaluitnodigingblad.h"
 #include "Tarsendo/Repertoire/Keuzeballon.h"
 #include "Tarsendo/Repertoire/Repertoireblad.h"
 #include "Tarsendo/Repertoire/Repertoirekiesblad.h"
@@ -129,10 +135,14 @@
 #include "Tarsendo/Toegang/Voorwaardenvraag.h"
 #include "Tarsendo/Toonmomenten/Deelnemerskiezer.h"
 #include "Tarsendo/Toonmomenten/Programmablad.h"
+#include "Tarsendo/Toonmomenten/Repetitieblad.h"
+#include "Tarsendo/Toonmomenten/RepetitiebladModel.h"
 #include "Tarsendo/Toonmomenten/Toonmomentdetail.h"
 #include "Tarsendo/Toonmomenten/ToonmomentdetailModel.h"
 #include "Tarsendo/Toonmomenten/Toonmomenten.h"
 #include "Tarsendo/Toonmomenten/Toonmomentenblok.h"
+#include "Tarsendo/Venster/Hoofdmenu.h"
+#include "Tarsendo/Venster/Productgegevens.h"
 #include "Tarsendo/Venster/Sjabloonvenster.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 
@@ -145,6 +155,7 @@
 #include <QGuiApplication>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
@@ -157,6 +168,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -193,10 +205,16 @@ bool toont(QWidget* waar, const QString& tekst) {
     return false;
 }
 
-// The texts shown in `waar` (labels, buttons and their help) that promise what this computer does
-// not have without a cloud account: a portal that shows or a link that goes along, a server, a mail
-// that leaves or is sent, a connection to check.
+// The texts shown in `waar` (labels, buttons, and the help and names of what shows) that promise what
+// this computer does not have without a cloud account: a portal that shows or a link that goes along,
+// a server, a mail that leaves or is sent, a connection to check. A text that says what the portal
+// does may stand where it also says that this needs a cloud account.
 QStringList beloften(QWidget* waar) {
+    static const QRegularExpression portaal(
+        uR"(staat op het ouderportaal|komt op het ouderportaal|en op het ouderportaal\.|)"
+        uR"(volgt de lessen op het ouderportaal|mail de link|krijgt een eigen mail|melden zich aan|)"
+        uR"(kunnen je via het ouderportaal)"_s,
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression belofte(
         uR"(portaal toont|toont het ouderportaal|via het ouderportaal schreven|op het portaal schrijven, )"
         uR"(komt|de link bij|als link mee|link vervalt|langs de server|mails vertrekken|vertrekt zodra|)"
@@ -204,17 +222,28 @@ QStringList beloften(QWidget* waar) {
         uR"(krijg(t|en) (één |een )?mail|controleer de verbinding|kijk de verbinding na|)"
         uR"(^(verplaats|bewaar) en mail$)"_s,
         QRegularExpression::CaseInsensitiveOption);
+    // The mail's own text, in a preview, is what the family reads once it leaves.
+    const auto inVoorbeeld = [](const QWidget* stuk) {
+        for (; stuk; stuk = stuk->parentWidget())
+            if (qobject_cast<const Mailvoorbeeldvak*>(stuk))
+                return true;
+        return false;
+    };
     QStringList teksten;
     for (QLabel* label : waar ? waar->findChildren<QLabel*>() : QList<QLabel*>())
-        if (label->isVisible())
+        if (label->isVisible() && !inVoorbeeld(label))
             teksten << label->text();
     for (QAbstractButton* knop : waar ? waar->findChildren<QAbstractButton*>() : QList<QAbstractButton*>())
         if (knop->isVisible())
-            teksten << knop->text() << knop->toolTip();
+            teksten << knop->text();
+    for (QWidget* stuk : waar ? waar->findChildren<QWidget*>() : QList<QWidget*>())
+        if (stuk->isVisible())
+            teksten << stuk->toolTip() << stuk->accessibleName();
     QStringList uit;
     for (const QString& tekst : std::as_const(teksten))
-        if (tekst.contains(belofte))
+        if (tekst.contains(belofte) || (tekst.contains(portaal) && !tekst.contains(u"cloudaccount"_s)))
             uit << tekst;
+    uit.removeDuplicates();
     return uit;
 }
 
@@ -2582,7 +2611,8 @@ private slots:
             const auto bekijk = [&](QWidget* blad, const QString& wat) {
                 QVERIFY(blad);
                 QTest::qWait(50);
-                QCOMPARE(beloften(blad), QStringList());
+                const QStringList belofte = beloften(blad);
+                QVERIFY2(belofte.isEmpty(), qPrintable(wat + u": "_s + belofte.join(u" | "_s)));
                 if (blad != venster())
                     QVERIFY2(nietInBeeld(blad).isEmpty(), qPrintable(wat + u": "_s + nietInBeeld(blad)));
                 afdrukMetBlad(*venster(), *blad, u"zonder-cloud-"_s + wat + u'-' + naam);
@@ -2765,6 +2795,99 @@ private slots:
             bekijk(kaart->plan(), u"stappenplan-indelen"_s);
             kaart->plan()->close();
             QTRY_VERIFY(!kaart->plan() || !kaart->plan()->isVisible());
+
+            // The sheets that say what goes on the portal or in a mail: the group lesson, Emma's
+            // "Volgt online", the portal settings, the invitation, an activity's note, the rehearsals
+            // with the pianist and a recital without play moments.
+            toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+            QTRY_VERIFY(daglijst());
+            QVERIFY(kiesInDaglijst(emma));
+            QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(emma, dag));
+            QVERIFY2(lesblad()->balk()->volgtOnline()->toolTip().endsWith(Portaalzin::nietOnline),
+                     qPrintable(lesblad()->balk()->volgtOnline()->toolTip()));
+            QVERIFY(kiesInDaglijst(Les::groepsinschrijvingId(m_lesuren.value(u"groep"_s))));
+            QTRY_VERIFY(qobject_cast<Groepslesblad*>(scherm()->detail()));
+            bekijk(venster(), u"groepsles"_s);
+
+            // With an address of Emma's family on the portal, for the invitation.
+            const QList<Leerling> leerlingenEerder = administratie().leerlingen();
+            QList<Leerling> metPortaal = leerlingenEerder;
+            for (Leerling& l : metPortaal)
+                if (l.id == m_leerlingen.value(u"Emma"_s)) {
+                    Contactgegeven mama;
+                    mama.label = u"Mama"_s;
+                    mama.waarde = u"mama.emma@voorbeeld.be"_s;
+                    mama.portaal = true;
+                    l.contact.append(mama);
+                }
+            administratie().zetLeerlingen(metPortaal);
+            toets(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+            QVERIFY(klikZodra([] { return zichtbaar(u"pagina:ouderportaal"_s); }));
+            QTRY_VERIFY(zichtbaar<Ouderportaalinstellingen>(QString()));
+            QTRY_VERIFY(zichtbaar<Pilknop>(u"uitnodigen"_s));
+            bekijk(venster(), u"instellingen-ouderportaal"_s);
+            QVERIFY(toont(venster(), u"Met een cloudaccount melden ouders zich aan"_s));
+            QVERIFY(toont(venster(), u"Per adres komt er een mail in het postvak"_s));
+
+            QPointer<QDialog> uitnodiging =
+                Portaaluitnodigingblad::openVoorAcademie(administratie(), std::nullopt, false, venster());
+            QVERIFY(QTest::qWaitForWindowExposed(uitnodiging));
+            bekijk(uitnodiging, u"portaaluitnodiging"_s);
+            QVERIFY(toont(uitnodiging, u"in het postvak"_s));
+            QCOMPARE(uitnodiging->findChild<QAbstractButton*>(u"verstuur"_s)->text(),
+                     u"Zet in het postvak"_s);
+            sluit(uitnodiging);
+            administratie().zetLeerlingen(leerlingenEerder);
+
+            // The tick keeps what it decides; the note under it says the portal is not online.
+            QPointer<Activiteitenblad> activiteit = Activiteitenblad::open(
+                administratie(), std::nullopt, Activiteit::Soort::andere, false, [](const Activiteit&) {},
+                venster());
+            QVERIFY(QTest::qWaitForWindowExposed(activiteit));
+            auto* thuis = activiteit->findChild<QCheckBox*>(u"notitieThuis"_s);
+            QCOMPARE(thuis->text(), ActiviteitenbladModel::notitieThuistekst);
+            if (!thuis->isChecked())
+                QVERIFY(klik(thuis));
+            QTRY_VERIFY(thuis->isChecked());
+            QTRY_COMPARE(activiteit->findChild<QLabel*>(u"notitieregel"_s)->text(),
+                         ActiviteitenbladModel::notitieZonderPortaal);
+            // Its height follows the screen, not the window (`Activiteitenblad::hoogte`), so only its
+            // texts are held here.
+            QVERIFY2(beloften(activiteit).isEmpty(), qPrintable(beloften(activiteit).join(u" | "_s)));
+            afdrukMetBlad(*venster(), *activiteit, u"zonder-cloud-activiteit-"_s + naam);
+            sluit(activiteit);
+
+            QPointer<Repetitieblad> repetitie =
+                Repetitieblad::open(administratie(), std::nullopt, std::nullopt, std::nullopt, venster());
+            QVERIFY(QTest::qWaitForWindowExposed(repetitie));
+            QVERIFY(toont(repetitie, RepetitiebladModel::notitieuitleg + u' ' + Portaalzin::nietOnline));
+            bekijk(repetitie, u"pianorepetities"_s);
+            sluit(repetitie);
+
+            Activiteit concert;
+            concert.id = u"ZINNENCONCERT"_s;
+            concert.soort = Activiteit::Soort::toonmoment;
+            concert.titel = u"Lenteconcert"_s;
+            concert.datum = vandaag().addDays(12);
+            concert.einde = concert.datum.addSecs(7200);
+            concert.schooljaar = Activiteit::schooljaarVan(concert.datum);
+            administratie().bewaarActiviteit(concert);
+            QVERIFY(naar(Zijbalkkeuze::toonmomenten));
+            QVERIFY(klikZodra([] { return zichtbaar(u"toonmomentrij:ZINNENCONCERT"_s); }));
+            QTRY_VERIFY(toont(venster(), ToonmomentdetailModel::speelmomentenuitleg));
+            bekijk(venster(), u"toonmoment"_s);
+
+            // Without a mail program the menu's contact item says where to write.
+            QPointer<QMessageBox> melding;
+            QTimer::singleShot(0,
+                               [] { venster()->menu()->actie(u"Probleem melden of contact…"_s)->trigger(); });
+            QTRY_VERIFY((melding = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())));
+            QCOMPARE(melding->text(), Hoofdmenu::geenMailprogramma);
+            QVERIFY2(melding->informativeText().startsWith(u"Schrijf naar "_s +
+                                                           Productgegevens::ondersteuningsadres()),
+                     qPrintable(melding->informativeText()));
+            bekijk(melding, u"probleem-melden"_s);
+            sluit(melding);
         }
         venster()->resize(gewoon);
         QTRY_COMPARE(venster()->size(), gewoon);
