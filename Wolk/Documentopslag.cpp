@@ -38,10 +38,6 @@ CREATE TABLE IF NOT EXISTS %1.indexbouw(
   collectie TEXT NOT NULL, veld TEXT NOT NULL, tot TEXT, PRIMARY KEY(collectie, veld)) WITHOUT ROWID;
 )";
 
-QString schemaVan(const QString& collectie) {
-    return Documentopslag::isGedeeld(collectie) ? u"gedeeld"_s : u"main"_s;
-}
-
 // How many transactions of this process's stores (not an index build's) wait for the write lock: a
 // build lets them go first between its steps.
 std::atomic<int> wachtendeSchrijvers{0};
@@ -70,6 +66,10 @@ void maakPrive(const QString& pad) {
 bool Documentopslag::isGedeeld(const QString& collectie) {
     const QString eerste = collectie.section(u'/', 0, 0);
     return eerste == u"delingen"_s || eerste == u"deellinks"_s || eerste == u"lesmomentvragen"_s;
+}
+
+QString Documentopslag::schemaVan(const QString& collectie) {
+    return isGedeeld(collectie) ? u"gedeeld"_s : u"main"_s;
 }
 
 Documentopslag::Documentopslag(const QString& accountbestand, const QString& gedeeldbestand, bool apart)

@@ -42,6 +42,8 @@ public:
 
     // Whether a collection lies in the shared file.
     static bool isGedeeld(const QString& collectie);
+    // The attached database that holds a collection: "gedeeld" or "main".
+    static QString schemaVan(const QString& collectie);
 
     // Gives the page caches of the open stores back to the allocator, from the thread that uses them:
     // at rest they only hold what the last load read, and later reads fill them again from the file.

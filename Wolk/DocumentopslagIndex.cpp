@@ -21,10 +21,6 @@ namespace {
 // `indexen`: those that a query has filtered on.
 constexpr int indexversie = 1;
 
-QString schemaVan(const QString& collectie) {
-    return Documentopslag::isGedeeld(collectie) ? u"gedeeld"_s : u"main"_s;
-}
-
 } // namespace
 
 // The index of a file of the earlier layout is dropped: the fields that queries ask for are indexed
