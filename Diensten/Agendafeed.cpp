@@ -437,7 +437,7 @@ private:
     }
 
     // The zone of a time's TZID, as libical finds it for DTSTART: a VTIMEZONE of the feed, else its own
-    // (`Feedzones` left only names Qt lists).
+    // (`Feedzones` left only names of zones).
     static const icaltimezone* zoneVan(icalproperty* p, icalcomponent* e) {
         icalparameter* tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
         const char* naam = tzid ? icalparameter_get_tzid(tzid) : nullptr;

@@ -69,8 +69,8 @@ public:
     // those of all its RRULEs, less its EXDATEs and the occurrences it moved; a move with
     // RANGE=THISANDFUTURE moves every later one too. Of several copies of an event (one UID) the
     // newest counts; an occurrence moved for an older version counts while the newest still has it.
-    // Times in a zone Qt knows, by its tz name or its Windows name, are read by Qt's rules of that
-    // zone; a TZID never names a file (`Feedzones`).
+    // Times in a zone Qt knows, by any name of the tz database or its Windows name, are read by Qt's
+    // rules of that zone; a TZID never names a file (`Feedzones`).
     static Uitkomst lees(const QByteArray& tekst, Schooljaar jaar);
     static Uitkomst lees(const QByteArray& tekst, Schooljaar jaar, const Grenzen& grenzen);
 

@@ -648,9 +648,10 @@ private slots:
         QTEST(minuten, "minuten");
     }
 
-    // A TZID names a zone, never a file of this computer: one the feed describes, one Qt knows (also by
-    // its Windows name or behind another program's prefix), else it is unknown and read in Brussels.
-    // Each read has a few seconds: a reader that opened the FIFO would wait there for good.
+    // A TZID names a zone, never a file of this computer: one the feed describes, one of the tz
+    // database by any of its names (also by its Windows name or behind another program's prefix), else
+    // it is unknown and read in Brussels. Each read has a few seconds: a reader that opened the FIFO
+    // would wait there for good.
     void tzidIsGeenBestand_data() {
         QTest::addColumn<QByteArray>("tekst");
         QTest::addColumn<QStringList>("afspraken");
@@ -680,6 +681,29 @@ private slots:
             << QStringList{u"20251001T090000Z 2025-10-01 11:00-12:00 Les"_s};
         QTest::newRow("a Windows name")
             << les("Tokyo Standard Time") << QStringList{u"20251001T010000Z 2025-10-01 03:00-04:00 Les"_s};
+
+        // The other names of the tz database's zones, each on the Brussels clock.
+        const QList<std::pair<QByteArray, QString>> namen{
+            {"Etc/UTC", u"20251001T100000Z 2025-10-01 12:00-13:00 Les"_s},
+            {"GMT", u"20251001T100000Z 2025-10-01 12:00-13:00 Les"_s},
+            {"Etc/GMT", u"20251001T100000Z 2025-10-01 12:00-13:00 Les"_s},
+            {"Etc/GMT-3", u"20251001T070000Z 2025-10-01 09:00-10:00 Les"_s},
+            {"US/Eastern", u"20251001T140000Z 2025-10-01 16:00-17:00 Les"_s},
+            {"US/Pacific", u"20251001T170000Z 2025-10-01 19:00-20:00 Les"_s},
+            {"Asia/Calcutta", u"20251001T043000Z 2025-10-01 06:30-07:30 Les"_s},
+            {"Europe/Kiev", u"20251001T070000Z 2025-10-01 09:00-10:00 Les"_s},
+            {"Japan", u"20251001T010000Z 2025-10-01 03:00-04:00 Les"_s},
+            {"GB", u"20251001T090000Z 2025-10-01 11:00-12:00 Les"_s},
+            {"/mozilla.org/20050126_1/US/Pacific", u"20251001T170000Z 2025-10-01 19:00-20:00 Les"_s},
+        };
+        for (const auto& [naam, tijd] : namen)
+            QTest::addRow("%s", naam.constData()) << les(naam) << QStringList{tijd};
+
+        // What lies in the zone folder beside the zones, or reaches a zone by climbing, is no zone.
+        for (const QByteArray& naam :
+             {"localtime"_ba, "posixrules"_ba, "right/Asia/Tokyo"_ba, "zone.tab"_ba, "Etc"_ba,
+              "US/../Japan"_ba, "../zoneinfo/Japan"_ba, "/etc/localtime"_ba})
+            QTest::addRow("%s", naam.constData()) << les(naam) << brussel;
     }
     void tzidIsGeenBestand() {
         QFETCH(QByteArray, tekst);
