@@ -15,6 +15,7 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -75,8 +76,9 @@ enum class Keer { genomen, buiten, weggelaten };
 
 class Lezer {
 public:
-    Lezer(Schooljaar jaar, const Agendafeed::Grenzen& grenzen)
-        : m_kalender(belgischeKalender()), m_grenzen(grenzen) {
+    // `zonderZone`: the feed's properties whose TZID named no zone (`Feedzones::keur`).
+    Lezer(Schooljaar jaar, const Agendafeed::Grenzen& grenzen, QSet<icalproperty*> zonderZone)
+        : m_kalender(belgischeKalender()), m_grenzen(grenzen), m_zonderZone(std::move(zonderZone)) {
         m_venster.eersteDag = QDate(int(jaar.startJaar), 9, 1);
         m_venster.naLaatsteDag = QDate(int(jaar.startJaar) + 1, 9, 1);
         m_venster.begin = m_kalender.beginVanDag(m_venster.eersteDag);
@@ -152,6 +154,8 @@ public:
         uit.weggelaten = m_weggelaten;
         uit.onvolledig = m_onvolledig;
         uit.onleesbareRegels = m_onleesbareRegels;
+        uit.onleesbareBegins = m_onleesbareBegins;
+        uit.onbekendeZones = m_onbekendeZones.size();
         return uit;
     }
 
@@ -178,6 +182,7 @@ private:
         QSet<QString> gezien;
         QList<Vanaf> vanaf; // by `van`
         int genomen = 0;
+        bool zonderZone = false; // a time of it read in Brussels for want of a zone
     };
 
     static bool heeftUid(icalcomponent* e) { return !tekst(icalcomponent_get_uid(e)).isEmpty(); }
@@ -288,13 +293,20 @@ private:
             return;
         icalproperty* startEigenschap = icalcomponent_get_first_property(e, ICAL_DTSTART_PROPERTY);
         const std::optional<Feedtijd> begin = Feedtijd::van(startEigenschap, e);
-        if (!begin)
+        if (!begin) {
+            if (heeftOnleesbaarBegin(e, startEigenschap))
+                ++m_onleesbareBegins;
             return;
+        }
         Reeks reeks;
         reeks.basis.uid = uidVan(e);
         reeks.basis.titel = tekst(icalcomponent_get_summary(e));
         reeks.basis.plaats = tekst(icalcomponent_get_location(e));
         reeks.zone = Feedtijd::reservezone(startEigenschap);
+        for (const icalproperty_kind soort :
+             {ICAL_DTSTART_PROPERTY, ICAL_DTEND_PROPERTY, ICAL_RDATE_PROPERTY})
+            for (icalproperty* p : eigenschappen(e, soort))
+                reeks.zonderZone = reeks.zonderZone || m_zonderZone.contains(p);
         // Without a DTEND and a DURATION a day lasts itself and a moment has no end.
         lengte(*begin, eindeVan(e, startEigenschap), reeks.dagen, reeks.seconden);
 
@@ -325,6 +337,21 @@ private:
         if (onleesbaar &&
             (begin->isDag ? begin->dag < m_venster.naLaatsteDag : begin->moment < m_venster.einde))
             ++m_onleesbareRegels;
+    }
+
+    // Whether the event has a start that cannot be read: one libical took that names no time, or one
+    // it could not parse and left as an error in its place.
+    static bool heeftOnleesbaarBegin(icalcomponent* e, icalproperty* start) {
+        if (start)
+            return true;
+        for (icalproperty* fout : eigenschappen(e, ICAL_XLICERROR_PROPERTY)) {
+            icalparameter* soort = icalproperty_get_first_parameter(fout, ICAL_XLICERRORTYPE_PARAMETER);
+            const char* wat = icalproperty_get_xlicerror(fout);
+            if (soort && icalparameter_get_xlicerrortype(soort) == ICAL_XLICERRORTYPE_VALUEPARSEERROR &&
+                wat && std::strstr(wat, " DTSTART property"))
+                return true;
+        }
+        return false;
     }
 
     // The dates EXDATE takes out of an event, by key; in a series of whole days by the day they name.
@@ -550,6 +577,8 @@ private:
             ++m_weggelaten;
             return Keer::weggelaten;
         }
+        if (reeks.zonderZone)
+            m_onbekendeZones.insert(reeks.basis.uid);
         m_afspraken.append(std::move(afspraak));
         return Keer::genomen;
     }
@@ -558,6 +587,7 @@ private:
     Agendafeed::Grenzen m_grenzen;
     Venster m_venster;
     Leesbudget m_budget;
+    QSet<icalproperty*> m_zonderZone;
     QList<icalcomponent*> m_hoofden;                    // the events themselves, the newest copy of each
     QHash<QString, qsizetype> m_plaatsVan;              // by UID: where in `m_hoofden`
     QSet<icalcomponent*> m_onleesbaar;                  // events with a rule that could not be read
@@ -569,6 +599,8 @@ private:
     QList<Agendafeed::Afspraak> m_afspraken;
     qint64 m_weggelaten = 0;
     qint64 m_onleesbareRegels = 0;
+    qint64 m_onleesbareBegins = 0;
+    QSet<QString> m_onbekendeZones; // by UID: the events with a time read in Brussels for want of a zone
     bool m_onvolledig = false;
 };
 
@@ -605,35 +637,54 @@ Agendafeed::Uitkomst Agendafeed::lees(const QByteArray& tekst, Schooljaar jaar, 
         uitkomst.fout = geenAgenda;
         return uitkomst;
     }
-    Feedzones::keur(wortel.get());
-    Lezer lezer(jaar, grenzen);
+    Lezer lezer(jaar, grenzen, Feedzones::keur(wortel.get()));
     for (icalcomponent* agenda : agendas)
         lezer.neemOp(agenda);
     lezer.lees();
     return lezer.uitkomst();
 }
 
+bool Agendafeed::Uitkomst::isHeel() const {
+    return weggelaten == 0 && !onvolledig && onleesbareRegels == 0 && onleesbareBegins == 0;
+}
+
 std::optional<QString> Agendafeed::weggelatentekst(const Uitkomst& uitkomst) {
-    if (uitkomst.weggelaten == 0 && !uitkomst.onvolledig && uitkomst.onleesbareRegels == 0)
-        return std::nullopt;
     const QLocale taal = belgischeKalender().locale();
+    // What is known of a part of the feed, each said of the events it concerns.
+    const auto van = [&taal](qint64 n, const QString& een, const QString& meer) {
+        return n == 1 ? een : meer.arg(taal.toString(n));
+    };
+    QStringList over;
+    if (uitkomst.onleesbareRegels > 0)
+        over << van(
+            uitkomst.onleesbareRegels,
+            u"van 1 afspraak kon de herhaling niet gelezen worden: alleen haar eerste datum is overgenomen."_s,
+            u"van %1 afspraken kon de herhaling niet gelezen worden: alleen hun eerste datum is overgenomen."_s);
+    if (uitkomst.onleesbareBegins > 0)
+        over << van(uitkomst.onleesbareBegins,
+                    u"van 1 afspraak kon het begin niet gelezen worden: ze is niet overgenomen."_s,
+                    u"van %1 afspraken kon het begin niet gelezen worden: ze zijn niet overgenomen."_s);
+    if (uitkomst.onbekendeZones > 0)
+        over << van(uitkomst.onbekendeZones,
+                    u"van 1 afspraak is de tijdzone onbekend: haar uren zijn als Brusselse tijd gelezen."_s,
+                    u"van %1 afspraken is de tijdzone onbekend: hun uren zijn als Brusselse tijd gelezen."_s);
+    const bool begrensd = uitkomst.weggelaten > 0 || uitkomst.onvolledig;
+    if (!begrensd && over.isEmpty())
+        return std::nullopt;
     const qsizetype aantal = uitkomst.afspraken.size();
     const QString erin =
         aantal == 1 ? u"1 afspraak staat erin"_s : u"%1 afspraken staan erin"_s.arg(taal.toString(aantal));
-    const qint64 onleesbaar = uitkomst.onleesbareRegels;
-    const QString regels =
-        onleesbaar == 1
-            ? u"van 1 afspraak kon de herhaling niet gelezen worden: alleen haar eerste datum is overgenomen."_s
-            : u"van %1 afspraken kon de herhaling niet gelezen worden: alleen hun eerste datum is overgenomen."_s
-                  .arg(taal.toString(onleesbaar));
-    if (uitkomst.weggelaten == 0 && !uitkomst.onvolledig)
-        return u"Niet alles overgenomen: %1, maar %2"_s.arg(erin, regels);
-    const QString bij = onleesbaar > 0 ? u" V"_s + regels.mid(1) : QString();
-    if (uitkomst.weggelaten == 0)
-        return u"Niet alles overgenomen: %1, maar niet alle herhalingen konden gelezen worden: er kunnen "
-               u"afspraken ontbreken."_s.arg(erin) +
-               bij;
-    return u"Niet alles overgenomen: %1, %2%3 niet. Zoveel neemt Palvaro van één agenda niet over."_s.arg(
-               erin, uitkomst.onvolledig ? u"minstens "_s : QString(), taal.toString(uitkomst.weggelaten)) +
-           bij;
+    QString uit;
+    if (!begrensd)
+        uit = u"%1 overgenomen: %2, maar %3"_s.arg(uitkomst.isHeel() ? u"Alles"_s : u"Niet alles"_s, erin,
+                                                   over.takeFirst());
+    else if (uitkomst.weggelaten == 0)
+        uit = u"Niet alles overgenomen: %1, maar niet alle herhalingen konden gelezen worden: er kunnen "
+              u"afspraken ontbreken."_s.arg(erin);
+    else
+        uit = u"Niet alles overgenomen: %1, %2%3 niet. Zoveel neemt Palvaro van één agenda niet over."_s.arg(
+            erin, uitkomst.onvolledig ? u"minstens "_s : QString(), taal.toString(uitkomst.weggelaten));
+    for (const QString& zin : std::as_const(over))
+        uit += u' ' + zin.front().toUpper() + zin.mid(1);
+    return uit;
 }

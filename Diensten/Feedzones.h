@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include <libical/ical.h>
 
 // What libical is given of a feed's time zones, before anything reads a time of it. For a TZID that no
@@ -11,7 +13,7 @@ namespace Feedzones {
 
 // Keeps in `wortel` (a parsed feed) the zones libical may read: its own VTIMEZONEs, but none whose
 // rule repeats more often than yearly (libical would expand such a rule over decades, second by
-// second if so written), and names of zones.
-void keur(icalcomponent* wortel);
+// second if so written), and names of zones. Gives the properties whose TZID named no zone and went.
+QSet<icalproperty*> keur(icalcomponent* wortel);
 
 } // namespace Feedzones
