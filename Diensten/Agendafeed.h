@@ -43,6 +43,14 @@ public:
         // Events that may fall in the year whose recurrence rule could not be read: only their first
         // date was taken.
         qint64 onleesbareRegels = 0;
+        // Events left out because their start could not be read (one without a start has none).
+        qint64 onleesbareBegins = 0;
+        // Events of the year with a start or an end whose TZID names no zone at all: read in Brussels.
+        qint64 onbekendeZones = 0;
+
+        // Whether the feed's appointments of the year are all there: nothing left out, nothing that
+        // may be missing.
+        bool isHeel() const;
     };
 
     // The appointments one feed may give in a school year: a school's calendar has a few thousand.
@@ -69,12 +77,12 @@ public:
     // those of all its RRULEs, less its EXDATEs and the occurrences it moved; a move with
     // RANGE=THISANDFUTURE moves every later one too. Of several copies of an event (one UID) the
     // newest counts; an occurrence moved for an older version counts while the newest still has it.
-    // Times in a zone Qt knows, by its tz name or its Windows name, are read by Qt's rules of that
-    // zone; a TZID never names a file (`Feedzones`).
+    // Times in a zone Qt knows, by any name of the tz database or its Windows name, are read by Qt's
+    // rules of that zone; a TZID never names a file (`Feedzones`).
     static Uitkomst lees(const QByteArray& tekst, Schooljaar jaar);
     static Uitkomst lees(const QByteArray& tekst, Schooljaar jaar, const Grenzen& grenzen);
 
-    // For the calendar's card: what was left out and how much is known of it; nothing when the whole
-    // feed was taken over.
+    // For the calendar's card: what was left out and how much is known of it, and the times read in
+    // Brussels for want of a zone; nothing when the whole feed was taken over as it is.
     static std::optional<QString> weggelatentekst(const Uitkomst& uitkomst);
 };

@@ -2,13 +2,57 @@
 
 #include "Kern/Basis/Kalender.h"
 
+#include <QFile>
 #include <QHash>
+#include <QList>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A name that can neither climb nor begin at the root: each part letters, digits and "_-+:".
+bool isVeilig(const QByteArray& id) {
+    return !id.isEmpty() && !id.startsWith('/') && std::all_of(id.cbegin(), id.cend(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+               c == '_' || c == '-' || c == '+' || c == ':';
+    });
+}
+
+// Every name of the tz database with the zone it names, read once from the database's own data in the
+// zone folder Qt reads: Qt lists only the zones of zone.tab, not their other names ("US/Eastern",
+// "Etc/UTC", "GMT"). A link is taken by its zone, which is there also where the links are not.
+const QHash<QByteArray, QByteArray>& tzNamen() {
+    static const QHash<QByteArray, QByteArray> namen = [] {
+        QHash<QByteArray, QByteArray> zones;
+        QHash<QByteArray, QByteArray> links;
+        for (const QString& map : {u"/usr/share/zoneinfo/"_s, u"/usr/lib/zoneinfo/"_s}) {
+            QFile bestand(map + u"tzdata.zi"_s);
+            if (!bestand.open(QIODevice::ReadOnly))
+                continue;
+            while (!bestand.atEnd()) {
+                const QList<QByteArray> delen = bestand.readLine().simplified().split(' ');
+                if (delen.size() >= 2 && delen.at(0) == "Z" && isVeilig(delen.at(1)))
+                    zones.insert(delen.at(1), delen.at(1));
+                else if (delen.size() >= 3 && delen.at(0) == "L" && isVeilig(delen.at(1)) &&
+                         isVeilig(delen.at(2)))
+                    links.insert(delen.at(2), delen.at(1));
+            }
+            break;
+        }
+        // Older databases let a link name another link.
+        for (auto link = links.cbegin(); link != links.cend(); ++link) {
+            QByteArray doel = link.value();
+            for (int i = 0; i < 8 && !zones.contains(doel) && links.contains(doel); ++i)
+                doel = links.value(doel);
+            if (zones.contains(doel))
+                zones.insert(link.key(), doel);
+        }
+        return zones;
+    }();
+    return namen;
+}
 
 QTimeZone bekendeZoneVan(const icaltimezone* zone) {
     const char* tzid = zone ? icaltimezone_get_tzid(const_cast<icaltimezone*>(zone)) : nullptr;
@@ -25,24 +69,22 @@ QByteArray Feedtijd::zonenaam(const QByteArray& naam) {
     const QByteArray heel = naam.trimmed();
     if (heel.isEmpty() || heel.size() > 200)
         return {};
-    const auto veilig = [](const QByteArray& id) {
-        return !id.isEmpty() && !id.startsWith('/') && std::all_of(id.cbegin(), id.cend(), [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
-                   c == '_' || c == '-' || c == '+' || c == ':';
-        });
-    };
     // Behind a prefix each part after a slash is tried: "/mozilla.org/20050126_1/Europe/Brussels".
     qsizetype van = 0;
     for (int i = 0; i < 4 && van >= 0; ++i) {
         const QByteArray rest = heel.mid(van);
-        if (veilig(rest) && QTimeZone::isTimeZoneIdAvailable(rest))
-            return rest;
+        if (isVeilig(rest)) {
+            if (QTimeZone::isTimeZoneIdAvailable(rest))
+                return rest;
+            if (const auto tz = tzNamen().constFind(rest); tz != tzNamen().cend())
+                return *tz;
+        }
         if (!heel.startsWith('/'))
             break;
         van = heel.indexOf('/', van + 1);
         van = van < 0 ? van : van + 1;
     }
-    if (const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(heel); veilig(iana))
+    if (const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(heel); isVeilig(iana))
         return iana;
     return {};
 }

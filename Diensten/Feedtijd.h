@@ -30,12 +30,14 @@ struct Feedtijd {
 
     // The zone a time of this property is read in when Qt knows its TZID, else the academies'.
     static QTimeZone reservezone(icalproperty* eigenschap);
-    // Qt's zone for a zone name of a feed: a zone of the tz database, also behind the prefix some
-    // programs put before it ("/mozilla.org/20050126_1/Europe/Brussels"), or a Windows name ("Romance
-    // Standard Time"). Invalid for any other name.
+    // Qt's zone for a zone name of a feed: a name of the tz database, its other names too ("US/Eastern",
+    // "Etc/UTC"), also behind the prefix some programs put before it
+    // ("/mozilla.org/20050126_1/Europe/Brussels"), or a Windows name ("Romance Standard Time"). Invalid
+    // for any other name.
     static QTimeZone bekendeZone(const QByteArray& naam);
-    // The name of that zone as Qt lists it ("Europe/Brussels"), empty for any other name. Only a name
-    // of Qt's list is ever taken, and never one that could climb or name a folder, so it can be handed
-    // to a reader that joins it to the zone folder.
+    // The name of that zone as Qt lists it or as the tz database names it ("Europe/Brussels";
+    // "America/New_York" for "US/Eastern"), empty for any other name. Only a name of those lists is
+    // ever taken, and never one that could climb or name a folder, so it can be handed to a reader that
+    // joins it to the zone folder.
     static QByteArray zonenaam(const QByteArray& naam);
 };

@@ -27,7 +27,7 @@ bool isBeschreven(icalcomponent* deel, const char* naam) {
     return false;
 }
 
-void keurTzids(icalcomponent* deel) {
+void keurTzids(icalcomponent* deel, QSet<icalproperty*>& zonderZone) {
     for (icalproperty* p = icalcomponent_get_first_property(deel, ICAL_ANY_PROPERTY); p;
          p = icalcomponent_get_next_property(deel, ICAL_ANY_PROPERTY)) {
         QList<icalparameter*> tzids;
@@ -38,17 +38,19 @@ void keurTzids(icalcomponent* deel) {
             const char* naam = icalparameter_get_tzid(t);
             if (naam && isBeschreven(deel, naam))
                 continue;
-            if (const QByteArray zone = naam ? Feedtijd::zonenaam(naam) : QByteArray(); !zone.isEmpty())
+            if (const QByteArray zone = naam ? Feedtijd::zonenaam(naam) : QByteArray(); !zone.isEmpty()) {
                 icalparameter_set_tzid(t, zone.constData());
-            else
+            } else {
                 icalproperty_remove_parameter_by_ref(p, t);
+                zonderZone.insert(p);
+            }
         }
     }
 }
 
 } // namespace
 
-void keur(icalcomponent* wortel) {
+QSet<icalproperty*> keur(icalcomponent* wortel) {
     // Part by part, without recursion: a feed may nest deep.
     QList<icalcomponent*> delen{wortel};
     for (qsizetype i = 0; i < delen.size(); ++i) {
@@ -67,8 +69,10 @@ void keur(icalcomponent* wortel) {
         }
     }
     // Only once every zone that goes is gone: a TZID of one is then a name like any other.
+    QSet<icalproperty*> zonderZone;
     for (icalcomponent* deel : std::as_const(delen))
-        keurTzids(deel);
+        keurTzids(deel, zonderZone);
+    return zonderZone;
 }
 
 } // namespace Feedzones

@@ -282,8 +282,8 @@ QCoro::Task<> Ingebouwdeagendadienst::werkAgendaBij(Agenda agenda) {
             schrijven.voegSamen(pad(u"activiteiten/"_s + id), feeddeel(bijgewerkt));
     }
     // Only this year's: the appointments of other years were not read. Only after a whole read: what
-    // the bounds left out, or a rule that could not be read, may well be in the feed still.
-    const bool heel = feed->weggelaten == 0 && !feed->onvolledig && feed->onleesbareRegels == 0;
+    // the bounds left out, a rule or a start that could not be read, may well be in the feed still.
+    const bool heel = feed->isHeel();
     for (const Activiteit& oud : std::as_const(eerder))
         if (heel && !inFeed.contains(oud.id) && oud.schooljaar == m_jaar && !oud.verdwenen)
             schrijven.voegSamen(pad(u"activiteiten/"_s + oud.id), QCborMap{{u"verdwenen"_s, true}});

@@ -18,6 +18,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(Agendafeed::Uitkomst)
+
 namespace {
 
 const Schooljaar jaar{2025};
@@ -501,6 +503,44 @@ private slots:
                        "RRULE:FREQ=MONTHLY;COUNT=3;BYSETPOS=3,-3;BYMONTHDAY=13,17;BYHOUR=6,18\nSUMMARY:Pos"})
             << QStringList{u"20251013T060000Z 2025-10-13 08:00 Pos"_s} << eersteDatum;
 
+        // A start that names no time leaves the event out, and the card says so; an event without a
+        // start is none.
+        const QByteArray les = "UID:les\nDTSTART:20251001T100000Z\nSUMMARY:Les";
+        QTest::newRow("a series whose start names no hour")
+            << agenda({les, "UID:reeks\nDTSTART:20250908T250000\nRRULE:FREQ=WEEKLY;COUNT=235\nSUMMARY:Reeks"})
+            << QStringList{u"20251001T100000Z 2025-10-01 12:00 Les"_s}
+            << u"Niet alles overgenomen: 1 afspraak staat erin, maar van 1 afspraak kon het begin niet "
+               u"gelezen "
+               u"worden: ze is niet overgenomen."_s;
+        QTest::newRow("starts libical cannot parse, and a day that is none")
+            << agenda({les, "UID:a\nDTSTART:morgen\nSUMMARY:A",
+                       "UID:b\nDTSTART;TZID=Europe/Brussels:2025100\nSUMMARY:B",
+                       "UID:c\nDTSTART;VALUE=DATE:20250230\nSUMMARY:C"})
+            << QStringList{u"20251001T100000Z 2025-10-01 12:00 Les"_s}
+            << u"Niet alles overgenomen: 1 afspraak staat erin, maar van 3 afspraken kon het begin niet "
+               u"gelezen "
+               u"worden: ze zijn niet overgenomen."_s;
+        QTest::newRow("a moved occurrence whose start names no day")
+            << agenda({"UID:reeks\nDTSTART:20251001T100000Z\nRRULE:FREQ=WEEKLY;COUNT=2\nSUMMARY:Reeks",
+                       "UID:reeks\nRECURRENCE-ID:20251008T100000Z\nDTSTART:20251032T100000Z\nSUMMARY:Reeks"})
+            << QStringList{u"20251001T100000Z 2025-10-01 12:00 Reeks"_s}
+            << u"Niet alles overgenomen: 1 afspraak staat erin, maar van 1 afspraak kon het begin niet "
+               u"gelezen "
+               u"worden: ze is niet overgenomen."_s;
+        QTest::newRow("an event without a start")
+            << agenda({les, "UID:zonder\nSUMMARY:Zonder begin"})
+            << QStringList{u"20251001T100000Z 2025-10-01 12:00 Les"_s} << QString();
+        // A series in a zone no one knows is one appointment with its hours read in Brussels.
+        QTest::newRow("a series in a zone that is none")
+            << agenda({"UID:reeks\nDTSTART;TZID=Nergens:20251001T100000\nRRULE:FREQ=WEEKLY;COUNT=3\nSUMMARY:"
+                       "Reeks"})
+            << QStringList{u"20251001T080000Z 2025-10-01 10:00 Reeks"_s,
+                           u"20251008T080000Z 2025-10-08 10:00 Reeks"_s,
+                           u"20251015T080000Z 2025-10-15 10:00 Reeks"_s}
+            << u"Alles overgenomen: 3 afspraken staan erin, maar van 1 afspraak is de tijdzone onbekend: "
+               u"haar "
+               u"uren zijn als Brusselse tijd gelezen."_s;
+
         // A walk that ends by its COUNT is whole, also where the budget would have ended it later.
         QTest::newRow("every second, three times")
             << agenda({"UID:sec\nDTSTART:20251001T100000Z\nRRULE:FREQ=SECONDLY;COUNT=3\nSUMMARY:Sec"})
@@ -648,12 +688,14 @@ private slots:
         QTEST(minuten, "minuten");
     }
 
-    // A TZID names a zone, never a file of this computer: one the feed describes, one Qt knows (also by
-    // its Windows name or behind another program's prefix), else it is unknown and read in Brussels.
-    // Each read has a few seconds: a reader that opened the FIFO would wait there for good.
+    // A TZID names a zone, never a file of this computer: one the feed describes, one of the tz
+    // database by any of its names (also by its Windows name or behind another program's prefix), else
+    // it is unknown, read in Brussels, and the card says so. Each read has a few seconds: a reader
+    // that opened the FIFO would wait there for good.
     void tzidIsGeenBestand_data() {
         QTest::addColumn<QByteArray>("tekst");
         QTest::addColumn<QStringList>("afspraken");
+        QTest::addColumn<QString>("melding");
 
         // From the zone folder up to the root, then down into the test's folder.
         const QByteArray map = QFile::encodeName(m_map.path()).mid(1);
@@ -664,22 +706,50 @@ private slots:
                            ":20251008T100000\nRRULE:FREQ=WEEKLY;COUNT=2\nSUMMARY:Les"});
         };
         const QStringList brussel{u"20251001T080000Z 2025-10-01 10:00-11:00 Les"_s};
-        QTest::newRow("a copy of a zone file up the folders") << les(omhoog + "/Tokio") << brussel;
+        const QString onbekend = u"Alles overgenomen: 1 afspraak staat erin, maar van 1 afspraak is de "
+                                 u"tijdzone onbekend: haar uren zijn als Brusselse tijd gelezen."_s;
+        QTest::newRow("a copy of a zone file up the folders")
+            << les(omhoog + "/Tokio") << brussel << onbekend;
         QTest::newRow("the same behind libical's prefix")
-            << les("/freeassociation.sourceforge.net/" + omhoog + "/Tokio") << brussel;
-        QTest::newRow("a FIFO") << les(omhoog + "/fifo") << brussel;
-        QTest::newRow("a FIFO behind a zone folder") << les("/Europe/" + omhoog + "/fifo") << brussel;
+            << les("/freeassociation.sourceforge.net/" + omhoog + "/Tokio") << brussel << onbekend;
+        QTest::newRow("a FIFO") << les(omhoog + "/fifo") << brussel << onbekend;
+        QTest::newRow("a FIFO behind a zone folder")
+            << les("/Europe/" + omhoog + "/fifo") << brussel << onbekend;
         QTest::newRow("the feed's own VTIMEZONE of that name")
             << agenda("BEGIN:VTIMEZONE\nTZID:" + omhoog +
                           "/fifo\nBEGIN:STANDARD\nDTSTART:19700101T000000\nTZOFFSETFROM:+0900\n"
                           "TZOFFSETTO:+0900\nEND:STANDARD\nEND:VTIMEZONE",
                       {"UID:les\nDTSTART;TZID=" + omhoog + "/fifo:20251001T100000\nSUMMARY:Les"})
-            << QStringList{u"20251001T010000Z 2025-10-01 03:00 Les"_s};
+            << QStringList{u"20251001T010000Z 2025-10-01 03:00 Les"_s} << QString();
         QTest::newRow("a zone behind another program's prefix")
             << les("/mozilla.org/20050126_1/Europe/London")
-            << QStringList{u"20251001T090000Z 2025-10-01 11:00-12:00 Les"_s};
+            << QStringList{u"20251001T090000Z 2025-10-01 11:00-12:00 Les"_s} << QString();
         QTest::newRow("a Windows name")
-            << les("Tokyo Standard Time") << QStringList{u"20251001T010000Z 2025-10-01 03:00-04:00 Les"_s};
+            << les("Tokyo Standard Time") << QStringList{u"20251001T010000Z 2025-10-01 03:00-04:00 Les"_s}
+            << QString();
+
+        // The other names of the tz database's zones, each on the Brussels clock.
+        const QList<std::pair<QByteArray, QString>> namen{
+            {"Etc/UTC", u"20251001T100000Z 2025-10-01 12:00-13:00 Les"_s},
+            {"GMT", u"20251001T100000Z 2025-10-01 12:00-13:00 Les"_s},
+            {"Etc/GMT", u"20251001T100000Z 2025-10-01 12:00-13:00 Les"_s},
+            {"Etc/GMT-3", u"20251001T070000Z 2025-10-01 09:00-10:00 Les"_s},
+            {"US/Eastern", u"20251001T140000Z 2025-10-01 16:00-17:00 Les"_s},
+            {"US/Pacific", u"20251001T170000Z 2025-10-01 19:00-20:00 Les"_s},
+            {"Asia/Calcutta", u"20251001T043000Z 2025-10-01 06:30-07:30 Les"_s},
+            {"Europe/Kiev", u"20251001T070000Z 2025-10-01 09:00-10:00 Les"_s},
+            {"Japan", u"20251001T010000Z 2025-10-01 03:00-04:00 Les"_s},
+            {"GB", u"20251001T090000Z 2025-10-01 11:00-12:00 Les"_s},
+            {"/mozilla.org/20050126_1/US/Pacific", u"20251001T170000Z 2025-10-01 19:00-20:00 Les"_s},
+        };
+        for (const auto& [naam, tijd] : namen)
+            QTest::addRow("%s", naam.constData()) << les(naam) << QStringList{tijd} << QString();
+
+        // What lies in the zone folder beside the zones, or reaches a zone by climbing, is no zone.
+        for (const QByteArray& naam :
+             {"localtime"_ba, "posixrules"_ba, "right/Asia/Tokyo"_ba, "zone.tab"_ba, "Etc"_ba,
+              "US/../Japan"_ba, "../zoneinfo/Japan"_ba, "/etc/localtime"_ba})
+            QTest::addRow("%s", naam.constData()) << les(naam) << brussel << onbekend;
     }
     void tzidIsGeenBestand() {
         QFETCH(QByteArray, tekst);
@@ -692,6 +762,7 @@ private slots:
         for (const Agendafeed::Afspraak& a : uitkomst->afspraken)
             afspraken << zoalsGelezen(a);
         QTEST(afspraken, "afspraken");
+        QTEST(Agendafeed::weggelatentekst(*uitkomst).value_or(QString()), "melding");
     }
 
     // What one feed may cost: a limit on its appointments, on the steps of all its rules together and
@@ -758,6 +829,46 @@ private slots:
         QTEST(uitkomst.weggelaten, "weggelaten");
         QTEST(uitkomst.onvolledig, "onvolledig");
         QCOMPARE(Agendafeed::weggelatentekst(uitkomst).value_or(QString()), melding);
+    }
+
+    // The card's sentence when several things are known of a feed: what the bounds left out first, then
+    // each kind of event it says something of.
+    void kaarttekst_data() {
+        QTest::addColumn<Agendafeed::Uitkomst>("uitkomst");
+        QTest::addColumn<QString>("melding");
+
+        const auto uitkomst = [](qsizetype afspraken, qint64 weggelaten, qint64 regels, qint64 begins,
+                                 qint64 zones) {
+            Agendafeed::Uitkomst uit;
+            uit.afspraken.resize(afspraken);
+            uit.weggelaten = weggelaten;
+            uit.onleesbareRegels = regels;
+            uit.onleesbareBegins = begins;
+            uit.onbekendeZones = zones;
+            return uit;
+        };
+        QTest::newRow("zones only")
+            << uitkomst(3, 0, 0, 0, 2)
+            << u"Alles overgenomen: 3 afspraken staan erin, maar van 2 afspraken is de "
+               u"tijdzone onbekend: hun uren zijn als Brusselse tijd gelezen."_s;
+        QTest::newRow("a start and a zone")
+            << uitkomst(1, 0, 0, 1, 1)
+            << u"Niet alles overgenomen: 1 afspraak staat erin, maar van 1 afspraak kon het begin niet "
+               u"gelezen "
+               u"worden: ze is niet overgenomen. Van 1 afspraak is de tijdzone onbekend: haar uren zijn als "
+               u"Brusselse tijd gelezen."_s;
+        QTest::newRow("the bounds and every kind")
+            << uitkomst(3, 2, 2, 2, 2)
+            << u"Niet alles overgenomen: 3 afspraken staan erin, 2 niet. Zoveel neemt Palvaro van één agenda "
+               u"niet over. Van 2 afspraken kon de herhaling niet gelezen worden: alleen hun eerste datum is "
+               u"overgenomen. Van 2 afspraken kon het begin niet gelezen worden: ze zijn niet overgenomen. "
+               u"Van 2 "
+               u"afspraken is de tijdzone onbekend: hun uren zijn als Brusselse tijd gelezen."_s;
+    }
+    void kaarttekst() {
+        QFETCH(Agendafeed::Uitkomst, uitkomst);
+
+        QTEST(Agendafeed::weggelatentekst(uitkomst).value_or(QString()), "melding");
     }
 };
 

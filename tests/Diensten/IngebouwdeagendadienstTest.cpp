@@ -433,24 +433,31 @@ private slots:
         QCOMPARE(activiteiten().size(), 2);
     }
 
-    // A feed read only in part marks nothing as gone: what was left out, or what a rule that could not
-    // be read would have given, may be in it still. Its card says so until a whole read clears that.
+    // A feed read only in part marks nothing as gone: what was left out, or what a rule or a start that
+    // could not be read would have given, may be in it still. Its card says so until a whole read
+    // clears that.
     void deelsGelezen_data() {
         QTest::addColumn<qint64>("weggelaten");
         QTest::addColumn<qint64>("onleesbaar");
+        QTest::addColumn<qint64>("begins");
         QTest::addColumn<QString>("melding");
         QTest::newRow("left out by the bounds")
-            << qint64(1) << qint64(0)
+            << qint64(1) << qint64(0) << qint64(0)
             << u"Niet alles overgenomen: 1 afspraak staat erin, 1 niet. Zoveel neemt Palvaro van één agenda "
                u"niet over."_s;
         QTest::newRow("a rule that could not be read")
-            << qint64(0) << qint64(1)
+            << qint64(0) << qint64(1) << qint64(0)
             << u"Niet alles overgenomen: 1 afspraak staat erin, maar van 1 afspraak kon de herhaling niet "
                u"gelezen worden: alleen haar eerste datum is overgenomen."_s;
+        QTest::newRow("a start that could not be read")
+            << qint64(0) << qint64(0) << qint64(1)
+            << u"Niet alles overgenomen: 1 afspraak staat erin, maar van 1 afspraak kon het begin niet "
+               u"gelezen worden: ze is niet overgenomen."_s;
     }
     void deelsGelezen() {
         QFETCH(qint64, weggelaten);
         QFETCH(qint64, onleesbaar);
+        QFETCH(qint64, begins);
         serveer("gewoon.ics", fixture(u"gewoon.ics"_s));
         volg(u"school"_s, link(u"https"_s, "gewoon.ics"));
         QCOMPARE(werkBij(), std::nullopt);
@@ -462,12 +469,13 @@ private slots:
                 return Feedhaler::haal(adres);
             },
             m_klok.get(),
-            [&deels, weggelaten, onleesbaar](const QByteArray& tekst, Schooljaar schooljaar) {
+            [&deels, weggelaten, onleesbaar, begins](const QByteArray& tekst, Schooljaar schooljaar) {
                 Agendafeed::Uitkomst uitkomst = Agendafeed::lees(tekst, schooljaar);
                 if (deels) {
                     uitkomst.afspraken.removeLast();
                     uitkomst.weggelaten = weggelaten;
                     uitkomst.onleesbareRegels = onleesbaar;
+                    uitkomst.onleesbareBegins = begins;
                 }
                 return uitkomst;
             });
