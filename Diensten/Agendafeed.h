@@ -24,6 +24,9 @@ public:
         // The start the feed knows the appointment by: for a recurrence its original start, also
         // when the feed moved that one occurrence.
         QString beginsleutel;
+        // An event with a UID and no rule, RDATE or separate occurrence: one appointment whatever its
+        // date, known by its UID alone.
+        bool eenmalig = false;
         QString titel;
         QString plaats;
         QDateTime begin;

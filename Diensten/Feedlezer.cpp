@@ -181,6 +181,20 @@ private:
         return uid.isEmpty() ? u"zonder-uid:"_s + tekst(icalcomponent_get_summary(e)) : uid;
     }
 
+    // One date of its own, known by the UID alone. A rule that could not be read is gone from the
+    // event, but the event is a series all the same.
+    bool isEenmalig(icalcomponent* e) const {
+        return heeftUid(e) && !m_onleesbaar.contains(e) &&
+               !icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY) &&
+               !icalcomponent_get_first_property(e, ICAL_RDATE_PROPERTY);
+    }
+
+    static std::optional<QString> beginsleutelVan(icalcomponent* e) {
+        const std::optional<Feedtijd> begin =
+            Feedtijd::van(icalcomponent_get_first_property(e, ICAL_DTSTART_PROPERTY), e);
+        return begin ? std::optional(begin->sleutel()) : std::nullopt;
+    }
+
     // The copy of the event with this UID that counts, if the feed has one.
     icalcomponent* hoofdVan(const QString& uid) const {
         const auto plaats = m_plaatsVan.constFind(uid);
@@ -300,6 +314,9 @@ private:
 
         if (const auto herhaling = m_herhalingssleutel.constFind(e);
             herhaling != m_herhalingssleutel.cend()) {
+            // An event without a rule moved as an occurrence of its own is still that one appointment.
+            icalcomponent* hoofd = hoofdVan(reeks.basis.uid);
+            reeks.basis.eenmalig = hoofd && isEenmalig(hoofd) && beginsleutelVan(hoofd) == *herhaling;
             neem(reeks, nullptr, *begin, *herhaling, reeks.dagen, reeks.seconden);
             return;
         }
@@ -307,6 +324,7 @@ private:
         reeks.vanaf = m_vanaf.value(reeks.basis.uid);
 
         const QList<icalproperty*> regels = eigenschappen(e, ICAL_RRULE_PROPERTY);
+        reeks.basis.eenmalig = isEenmalig(e);
         // With an RRULE the start is the rule's first occurrence; without, it is one date of its own.
         if (regels.isEmpty())
             neemKeer(reeks, *begin, reeks.dagen, reeks.seconden);

@@ -1,5 +1,6 @@
 #include "Diensten/Ingebouwdeagendadienst.h"
 
+#include "Diensten/Feedtijd.h"
 #include "Diensten/Verbinding.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Klok.h"
@@ -19,6 +20,8 @@
 #include <QLoggingCategory>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 #include <QCoro/QCoroFuture>
 
@@ -61,19 +64,32 @@ class Schrijflijst {
 public:
     explicit Schrijflijst(Documentdatabank& databank) : m_databank(&databank) {}
 
-    void zet(const QString& pad, const QCborMap& gegevens) { m_zetten.append({pad, gegevens, false}); }
-    void voegSamen(const QString& pad, const QCborMap& gegevens) { m_zetten.append({pad, gegevens, true}); }
+    void zet(const QString& pad, const QCborMap& gegevens) { m_zetten.append({pad, gegevens, Soort::zet}); }
+    void voegSamen(const QString& pad, const QCborMap& gegevens) {
+        m_zetten.append({pad, gegevens, Soort::samen});
+    }
+    // Both in one batch: never the old document gone without the new one written.
+    void verplaats(const QString& van, const QString& naar, const QCborMap& gegevens) {
+        m_zetten.append({naar, gegevens, Soort::zet, true});
+        m_zetten.append({van, {}, Soort::weg});
+    }
 
     void verstuur(const QString& agendaId) {
-        for (qsizetype begin = 0; begin < m_zetten.size(); begin += Schrijfbatch::maximum) {
+        for (qsizetype i = 0; i < m_zetten.size();) {
             Schrijfbatch batch = m_databank->batch();
-            const qsizetype einde = std::min(m_zetten.size(), begin + Schrijfbatch::maximum);
-            for (qsizetype i = begin; i < einde; ++i) {
-                const Documentverwijzing document = m_databank->document(m_zetten[i].pad);
-                if (m_zetten[i].samen)
-                    batch.zetSamen(document, m_zetten[i].gegevens);
-                else
-                    batch.zet(document, m_zetten[i].gegevens);
+            while (i < m_zetten.size()) {
+                const qsizetype deel = m_zetten[i].metVolgende ? 2 : 1;
+                if (batch.aantal() > 0 && batch.aantal() + deel > Schrijfbatch::maximum)
+                    break;
+                for (const qsizetype einde = i + deel; i < einde; ++i) {
+                    const Documentverwijzing document = m_databank->document(m_zetten[i].pad);
+                    if (m_zetten[i].soort == Soort::samen)
+                        batch.zetSamen(document, m_zetten[i].gegevens);
+                    else if (m_zetten[i].soort == Soort::weg)
+                        batch.verwijder(document);
+                    else
+                        batch.zet(document, m_zetten[i].gegevens);
+                }
             }
             batch.verstuur([agendaId](const std::optional<Wolkfout>& fout) {
                 if (fout)
@@ -84,14 +100,85 @@ public:
     }
 
 private:
+    enum class Soort { zet, samen, weg };
     struct Zet {
         QString pad;
         QCborMap gegevens;
-        bool samen;
+        Soort soort;
+        bool metVolgende = false;
     };
     Documentdatabank* m_databank;
     QList<Zet> m_zetten;
 };
+
+QString idVan(const QString& sleutel) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(sleutel.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+}
+
+// The id an appointment had when every one was known by its UID and its (original) start; a date of a
+// series still is.
+QString idMetBegin(const QString& agendaId, const QString& uid, const QString& beginsleutel) {
+    return idVan(agendaId + u'\n' + uid + u'\n' + beginsleutel);
+}
+
+// The start an appointment stored from the feed has, written as the feed's start is.
+QString beginsleutel(const Activiteit& activiteit, const Kalender& kalender) {
+    const Feedtijd begin{activiteit.heleDag, kalender.dag(activiteit.datum), activiteit.datum.toUTC()};
+    return begin.sleutel();
+}
+
+// Where an appointment of the feed is stored: under its id, or under the id it had before, or not yet.
+struct Plek {
+    const Agendafeed::Afspraak* afspraak;
+    QString id;
+    std::optional<QString> van;
+};
+
+// Pairs of an event and a stored activity tried for an older id that its start no longer gives: a few
+// when a school moved a few events. A feed that changed by more than this was not moved but replaced,
+// and the window does not wait for it.
+constexpr qint64 maximumProeven = 100000;
+
+// An event without a rule was known by its UID and start, as a date of a series is, until it was known
+// by its UID alone: the activity stored under its older id carries over, found by the start it has, or
+// else by the start stored with it, where it stood when it was read last. `genomen` holds the stored
+// activities already taken.
+void vindEerdere(const QString& agendaId, QList<Plek>& plekken, const QHash<QString, Activiteit>& eerder,
+                 QSet<QString>& genomen, Schooljaar jaar) {
+    QList<Plek*> open;
+    for (Plek& plek : plekken) {
+        if (plek.van || !plek.afspraak->eenmalig)
+            continue;
+        const QString oud = idMetBegin(agendaId, plek.afspraak->uid, plek.afspraak->beginsleutel);
+        if (eerder.contains(oud) && !genomen.contains(oud)) {
+            plek.van = oud;
+            genomen.insert(oud);
+        } else {
+            open.append(&plek);
+        }
+    }
+    if (open.isEmpty())
+        return;
+    // Only what would be marked gone else; in a fixed order, so two reads choose alike.
+    const Kalender kalender = belgischeKalender();
+    QList<std::pair<QString, QString>> over; // id, start key
+    for (const Activiteit& activiteit : eerder)
+        if (!genomen.contains(activiteit.id) && activiteit.schooljaar == jaar && !activiteit.verdwenen)
+            over.append({activiteit.id, beginsleutel(activiteit, kalender)});
+    std::sort(over.begin(), over.end());
+    if (over.isEmpty() || qint64(open.size()) * over.size() > maximumProeven)
+        return;
+    for (Plek* plek : std::as_const(open)) {
+        for (const auto& [id, begin] : std::as_const(over)) {
+            if (!genomen.contains(id) && idMetBegin(agendaId, plek->afspraak->uid, begin) == id) {
+                plek->van = id;
+                genomen.insert(id);
+                break;
+            }
+        }
+    }
+}
 
 } // namespace
 
@@ -148,9 +235,8 @@ std::optional<QUrl> Ingebouwdeagendadienst::feedadres(const QString& adres) {
 }
 
 QString Ingebouwdeagendadienst::activiteitId(const QString& agendaId, const Agendafeed::Afspraak& afspraak) {
-    const QByteArray sleutel = (agendaId + u'\n' + afspraak.uid + u'\n' + afspraak.beginsleutel).toUtf8();
-    return QString::fromLatin1(
-        QCryptographicHash::hash(sleutel, QCryptographicHash::Sha256).toHex().left(32));
+    return afspraak.eenmalig ? idVan(agendaId + u'\n' + afspraak.uid)
+                             : idMetBegin(agendaId, afspraak.uid, afspraak.beginsleutel);
 }
 
 QString Ingebouwdeagendadienst::pad(const QString& rest) const {
@@ -263,29 +349,44 @@ QCoro::Task<> Ingebouwdeagendadienst::werkAgendaBij(Agenda agenda) {
     }
 
     QSet<QString> inFeed;
+    QSet<QString> genomen; // the stored activities the feed still has
+    QList<Plek> plekken;
     for (const Agendafeed::Afspraak& afspraak : feed->afspraken) {
         const QString id = activiteitId(agenda.id, afspraak);
         if (inFeed.contains(id))
             continue;
         inFeed.insert(id);
-        const auto oud = eerder.constFind(id);
-        if (oud == eerder.cend()) {
+        plekken.append({&afspraak, id, std::nullopt});
+        if (eerder.contains(id)) {
+            plekken.last().van = id;
+            genomen.insert(id);
+        }
+    }
+    vindEerdere(agenda.id, plekken, eerder, genomen, m_jaar);
+
+    for (const Plek& plek : std::as_const(plekken)) {
+        if (!plek.van) {
             Activiteit nieuw;
-            nieuw.id = id;
-            neemOver(nieuw, afspraak, agenda.id, m_jaar);
-            schrijven.zet(pad(u"activiteiten/"_s + id), nieuw.naarDocument());
+            nieuw.id = plek.id;
+            neemOver(nieuw, *plek.afspraak, agenda.id, m_jaar);
+            schrijven.zet(pad(u"activiteiten/"_s + plek.id), nieuw.naarDocument());
             continue;
         }
-        Activiteit bijgewerkt = *oud;
-        neemOver(bijgewerkt, afspraak, agenda.id, m_jaar);
-        if (bijgewerkt != *oud)
-            schrijven.voegSamen(pad(u"activiteiten/"_s + id), feeddeel(bijgewerkt));
+        const Activiteit& oud = *eerder.constFind(*plek.van);
+        Activiteit bijgewerkt = oud;
+        bijgewerkt.id = plek.id;
+        neemOver(bijgewerkt, *plek.afspraak, agenda.id, m_jaar);
+        if (*plek.van != plek.id)
+            schrijven.verplaats(pad(u"activiteiten/"_s + *plek.van), pad(u"activiteiten/"_s + plek.id),
+                                bijgewerkt.naarDocument());
+        else if (bijgewerkt != oud)
+            schrijven.voegSamen(pad(u"activiteiten/"_s + plek.id), feeddeel(bijgewerkt));
     }
     // Only this year's: the appointments of other years were not read. Only after a whole read: what
     // the bounds left out, a rule or a start that could not be read, may well be in the feed still.
     const bool heel = feed->isHeel();
     for (const Activiteit& oud : std::as_const(eerder))
-        if (heel && !inFeed.contains(oud.id) && oud.schooljaar == m_jaar && !oud.verdwenen)
+        if (heel && !genomen.contains(oud.id) && oud.schooljaar == m_jaar && !oud.verdwenen)
             schrijven.voegSamen(pad(u"activiteiten/"_s + oud.id), QCborMap{{u"verdwenen"_s, true}});
 
     // A feed read in part says on its card what was left out.

@@ -53,7 +53,9 @@ public:
     // The https address a calendar's link is fetched at ("webcal" read as "https"); nothing for any
     // other link.
     static std::optional<QUrl> feedadres(const QString& adres);
-    // The same for the same calendar, event and original start at every refresh; a valid document id.
+    // The same at every refresh for the same calendar and event: an event without a rule keeps it
+    // whatever its date (`eenmalig`), a date of a series is known by its original start. A valid
+    // document id.
     static QString activiteitId(const QString& agendaId, const Agendafeed::Afspraak& afspraak);
 
     // A monitor of this computer's network: the application's `Verbinding::gedeeld()` stays online

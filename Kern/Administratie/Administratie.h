@@ -1122,8 +1122,8 @@ public:
 
     // The activity mail to the families. Availability is `Lesdagen::kanActiviteitenMailen`.
     // What the sheet offers: the dated activities of the store's school year not over on the day of
-    // `moment` (Brussels), not hidden, and with an academy chosen only those for every academy or for
-    // that one; by `datum`.
+    // `moment` (Brussels), not hidden, not gone from their calendar (`verdwenen`), and with an academy
+    // chosen only those for every academy or for that one; by `datum`.
     QList<Activiteit> mailbareActiviteiten(const std::optional<QString>& academieId,
                                            const QDateTime& moment) const;
     // The ids of those starting before the start of the moment's day plus 42 days in `kalender` (the
@@ -1132,8 +1132,8 @@ public:
                                                  const QDateTime& moment, const Kalender& kalender);
     // Who a mail about these activities reaches: the active pupils of a known academy (the chosen one,
     // when given) enrolled this school year and with a usable address, concerned as a participant or,
-    // for an activity not only for participants, through its academies. Unknown, hidden and other
-    // years' ids count for nothing; `leerlingen` stays 0.
+    // for an activity not only for participants, through its academies. Unknown, hidden, gone and
+    // other years' ids count for nothing; `leerlingen` stays 0.
     Activiteitenmailbereik activiteitenmailbereik(const QSet<QString>& activiteitIds,
                                                   const std::optional<QString>& academieId) const;
     // The keys by which programmes and slots name these enrolments' pupil: the enrolment ids, and

@@ -24,6 +24,12 @@ QCoro::Task<Mailverzending::Afloop> verstuurActiviteiten(std::shared_ptr<Deeldie
     co_return Mailverzending::Afloop::van(antwoord, naar);
 }
 
+// Of the year in view (the only one the reach counts), not hidden, and not gone from its calendar: a mail
+// would tell families of an appointment that is no more.
+bool kanGemaildWorden(const Activiteit& activiteit, Schooljaar jaar) {
+    return activiteit.schooljaar == jaar && !activiteit.verborgen && !activiteit.verdwenen;
+}
+
 } // namespace
 
 QList<Activiteit> Administratie::mailbareActiviteiten(const std::optional<QString>& academieId,
@@ -31,9 +37,7 @@ QList<Activiteit> Administratie::mailbareActiviteiten(const std::optional<QStrin
     const Kalender brussel = belgischeKalender();
     QList<Activiteit> uit;
     for (const Activiteit& activiteit : gedateerdeActiviteiten()) {
-        // The reach counts only the year in view: an activity it would pass over is not offered either.
-        if (activiteit.schooljaar != schooljaar() || activiteit.verborgen ||
-            !activiteit.duurtNogOp(moment, brussel))
+        if (!kanGemaildWorden(activiteit, schooljaar()) || !activiteit.duurtNogOp(moment, brussel))
             continue;
         if (Activiteitgegevens::geldtVoorAcademie(*this, activiteit, academieId))
             uit.append(activiteit);
@@ -76,8 +80,7 @@ Activiteitenmailbereik Administratie::activiteitenmailbereik(const QSet<QString>
                                                              const std::optional<QString>& academieId) const {
     QList<Activiteit> gekozen;
     for (const Activiteit& activiteit : activiteiten())
-        if (activiteitIds.contains(activiteit.id) && activiteit.schooljaar == schooljaar() &&
-            !activiteit.verborgen)
+        if (activiteitIds.contains(activiteit.id) && kanGemaildWorden(activiteit, schooljaar()))
             gekozen.append(activiteit);
     if (gekozen.isEmpty())
         return {};

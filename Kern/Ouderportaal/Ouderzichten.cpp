@@ -476,7 +476,9 @@ QList<Ouderzicht::Activiteitregel> activiteiten(const Administratie& administrat
                                                 const Invoer& invoer) {
     QList<Ouderzicht::Activiteitregel> uit;
     for (const Activiteit& activiteit : administratie.activiteiten()) {
-        if (activiteit.schooljaar != administratie.schooljaar() || activiteit.verborgen || activiteit.lesvrij)
+        // One gone from its calendar is there no more: a family must not come to it.
+        if (activiteit.schooljaar != administratie.schooljaar() || activiteit.verborgen ||
+            activiteit.lesvrij || activiteit.verdwenen)
             continue;
         if (std::optional<Ouderzicht::Activiteitregel> regel =
                 activiteitregel(administratie, activiteit, invoer.leerlingsleutels, leerling))

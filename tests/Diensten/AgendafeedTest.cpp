@@ -213,6 +213,54 @@ private slots:
         QTEST(gevonden->heleDag, "heleDag");
     }
 
+    // Only an event with a UID that gives one date of its own is known by its UID alone, also when the
+    // feed moves it as an occurrence: every date of a series, however it is given, needs its start to
+    // tell it from the others.
+    void eenmalig_data() {
+        QTest::addColumn<QList<QByteArray>>("events");
+        QTest::addColumn<QList<bool>>("eenmalig"); // of each appointment, by start
+        QTest::addColumn<qint64>("onleesbaar");
+
+        const QByteArray los = "UID:los\nDTSTART:20251001T100000Z\nSUMMARY:Los";
+        QTest::newRow("one event") << QList<QByteArray>{los} << QList<bool>{true} << qint64(0);
+        QTest::newRow("whole day, moved to a higher SEQUENCE")
+            << QList<QByteArray>{"UID:los\nDTSTART;VALUE=DATE:20251001\nSUMMARY:Los",
+                                 "UID:los\nSEQUENCE:1\nDTSTART;VALUE=DATE:20251003\nSUMMARY:Los"}
+            << QList<bool>{true} << qint64(0);
+        QTest::newRow("moved as an occurrence")
+            << QList<QByteArray>{los, "UID:los\nRECURRENCE-ID:20251001T100000Z\nDTSTART:20251002T100000Z\n"
+                                      "SUMMARY:Los"}
+            << QList<bool>{true} << qint64(0);
+        QTest::newRow("an occurrence beside it")
+            << QList<QByteArray>{los, "UID:los\nRECURRENCE-ID:20251008T100000Z\nDTSTART:20251009T100000Z\n"
+                                      "SUMMARY:Los"}
+            << QList<bool>{true, false} << qint64(0);
+        QTest::newRow("a rule") << QList<QByteArray>{los + "\nRRULE:FREQ=WEEKLY;COUNT=2"}
+                                << QList<bool>{false, false} << qint64(0);
+        QTest::newRow("extra dates") << QList<QByteArray>{los + "\nRDATE:20251008T100000Z"}
+                                     << QList<bool>{false, false} << qint64(0);
+        QTest::newRow("a rule that cannot be read")
+            << QList<QByteArray>{los + "\nRRULE:FREQ=WEEKLY;BYDAY=ZZ"} << QList<bool>{false} << qint64(1);
+        QTest::newRow("an occurrence of a series")
+            << QList<QByteArray>{los + "\nRRULE:FREQ=WEEKLY;COUNT=2",
+                                 "UID:los\nRECURRENCE-ID:20251001T100000Z\nDTSTART:20251002T100000Z\n"
+                                 "SUMMARY:Los"}
+            << QList<bool>{false, false} << qint64(0);
+        QTest::newRow("without a UID")
+            << QList<QByteArray>{"DTSTART:20251001T100000Z\nSUMMARY:Los"} << QList<bool>{false} << qint64(0);
+    }
+    void eenmalig() {
+        QFETCH(QList<QByteArray>, events);
+
+        const Agendafeed::Uitkomst uitkomst = Agendafeed::lees(agenda(events), jaar);
+        QVERIFY(!uitkomst.fout);
+        QTEST(uitkomst.onleesbareRegels, "onleesbaar");
+        QList<bool> eenmalig;
+        for (const Agendafeed::Afspraak& a : uitkomst.afspraken)
+            eenmalig << a.eenmalig;
+        QTEST(eenmalig, "eenmalig");
+    }
+
     // What the feed holds beyond the school year, cancelled, without a start, excluded or moved is
     // not there (twice).
     void welkeAfspraken_data() {

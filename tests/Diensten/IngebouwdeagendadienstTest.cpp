@@ -38,6 +38,10 @@ QByteArray fixture(const QString& naam) {
     return bestand.readAll();
 }
 
+QDateTime utc(int j, int m, int d, int u) {
+    return QDateTime(QDate(j, m, d), QTime(u, 0), QTimeZone::utc());
+}
+
 QStringList berichten;
 QtMessageHandler vorigeHandler = nullptr;
 
@@ -237,6 +241,165 @@ private slots:
         QCOMPARE(activiteiten().size(), 2);
     }
 
+    // The school moves a study day and a meeting (a higher SEQUENCE, another DTSTART) and one rehearsal
+    // of a series (RECURRENCE-ID), and drops the parents' evening. Each keeps its activity, with what
+    // the teacher gave it, on its new day; only the parents' evening is gone, and nothing is new.
+    void verzet_data() {
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QDateTime>("voor");
+        QTest::addColumn<QDateTime>("na"); // invalid: gone
+        const Kalender kalender = belgischeKalender();
+
+        QTest::newRow("a whole day moved")
+            << u"Pedagogische studiedag"_s << kalender.beginVanDag(QDate(2025, 10, 22))
+            << kalender.beginVanDag(QDate(2025, 10, 24));
+        QTest::newRow("a meeting moved")
+            << u"Personeelsvergadering"_s << utc(2025, 11, 20, 18) << utc(2025, 11, 27, 18);
+        QTest::newRow("a rehearsal of a series moved")
+            << u"Orkestrepetitie"_s << utc(2025, 10, 29, 12) << utc(2025, 10, 30, 12);
+        QTest::newRow("a rehearsal of a series kept")
+            << u"Orkestrepetitie"_s << utc(2025, 10, 22, 12) << utc(2025, 10, 22, 12);
+        QTest::newRow("an event kept") << u"Academiefeest"_s << kalender.beginVanDag(QDate(2026, 3, 14))
+                                       << kalender.beginVanDag(QDate(2026, 3, 14));
+        QTest::newRow("an event removed") << u"Ouderavond"_s << utc(2025, 11, 5, 17) << QDateTime();
+    }
+    void verzet() {
+        QFETCH(QString, titel);
+        QFETCH(QDateTime, voor);
+        QFETCH(QDateTime, na);
+        serveer("school.ics", fixture(u"verzet-voor.ics"_s));
+        volg(u"school"_s, link(u"https"_s, "school.ics"));
+        QCOMPARE(werkBij(), std::nullopt);
+        const QList<Activiteit> eerst = activiteiten();
+        QCOMPARE(eerst.size(), 8);
+        const auto plek = std::find_if(eerst.cbegin(), eerst.cend(), [&](const Activiteit& a) {
+            return a.titel == titel && a.datum == voor;
+        });
+        QVERIFY(plek != eerst.cend());
+        Activiteit gegeven = *plek;
+        gegeven.eigenTitel = u"Van An"_s;
+        gegeven.herinnerOp = utc(2025, 10, 10, 22);
+        gegeven.lesvrij = true;
+        gegeven.lesvrijVoor = {u"ac1"_s};
+        m_db->document(pad(u"activiteiten/"_s + gegeven.id)).zet(gegeven.naarDocument());
+
+        serveer("school.ics", fixture(u"verzet-na.ics"_s));
+        QCOMPARE(werkBij(), std::nullopt);
+
+        const QList<Activiteit> daarna = activiteiten();
+        QCOMPARE(daarna.size(), eerst.size());
+        QCOMPARE(
+            std::count_if(daarna.cbegin(), daarna.cend(), [](const Activiteit& a) { return a.verdwenen; }),
+            1);
+        const auto zelfde = std::find_if(daarna.cbegin(), daarna.cend(),
+                                         [&](const Activiteit& a) { return a.id == gegeven.id; });
+        QVERIFY(zelfde != daarna.cend());
+        QCOMPARE(zelfde->verdwenen, !na.isValid());
+        QCOMPARE(zelfde->datum, na.isValid() ? na : voor);
+        QCOMPARE(zelfde->titel, titel);
+        QCOMPARE(zelfde->eigenTitel, gegeven.eigenTitel);
+        QCOMPARE(zelfde->herinnerOp, gegeven.herinnerOp);
+        QVERIFY(zelfde->lesvrij);
+        QCOMPARE(zelfde->lesvrijVoor, gegeven.lesvrijVoor);
+    }
+
+    // Activities an older version stored, when every appointment was known by its UID and its start
+    // (the ids below are those it made for calendar "school"), carry over at the next read with all the
+    // teacher gave them, also the two the school moved since; only the parents' evening is gone. A
+    // date of a series keeps its id; a read after that changes nothing.
+    void eerderBewaard_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QDateTime>("na"); // invalid: gone
+        const Kalender kalender = belgischeKalender();
+
+        QTest::newRow("a whole day moved since")
+            << u"f01b296b37e02cbd957b84bd68514606"_s << u"Pedagogische studiedag"_s
+            << kalender.beginVanDag(QDate(2025, 10, 24));
+        QTest::newRow("a meeting moved since")
+            << u"0e35558e591748e823a813d57aae68cf"_s << u"Personeelsvergadering"_s << utc(2025, 11, 27, 18);
+        QTest::newRow("an event in its place") << u"70b08bb020958ee5de3edc352ee3c9f8"_s << u"Academiefeest"_s
+                                               << kalender.beginVanDag(QDate(2026, 3, 14));
+        QTest::newRow("an event removed since")
+            << u"cf0cab65d6c54c410829fd1371dc1f7e"_s << u"Ouderavond"_s << QDateTime();
+        QTest::newRow("a rehearsal in its place")
+            << u"5cf3cdf41f83e4be0ca3a4820b042877"_s << u"Orkestrepetitie"_s << utc(2025, 10, 15, 12);
+        QTest::newRow("a rehearsal in its place, a week on")
+            << u"bc349874cf9cf86f280a98bed3c295b7"_s << u"Orkestrepetitie"_s << utc(2025, 10, 22, 12);
+        QTest::newRow("a rehearsal moved since")
+            << u"b704d8eaeace594f4beb74344b31e1a3"_s << u"Orkestrepetitie"_s << utc(2025, 10, 30, 12);
+        QTest::newRow("the last rehearsal")
+            << u"625e9e4d351f23db6c3da0d438d4f510"_s << u"Orkestrepetitie"_s << utc(2025, 11, 5, 12);
+    }
+    void eerderBewaard() {
+        QFETCH(QString, id);
+        QFETCH(QString, titel);
+        QFETCH(QDateTime, na);
+        // The store as the older version left it after reading verzet-voor.ics, each activity with an
+        // own title of its own.
+        const QList<std::tuple<QString, QString, QDateTime, std::optional<QDateTime>, bool>> oud{
+            {u"f01b296b37e02cbd957b84bd68514606"_s, u"Pedagogische studiedag"_s,
+             belgischeKalender().beginVanDag(QDate(2025, 10, 22)), std::nullopt, true},
+            {u"0e35558e591748e823a813d57aae68cf"_s, u"Personeelsvergadering"_s, utc(2025, 11, 20, 18),
+             utc(2025, 11, 20, 20), false},
+            {u"cf0cab65d6c54c410829fd1371dc1f7e"_s, u"Ouderavond"_s, utc(2025, 11, 5, 17), std::nullopt,
+             false},
+            {u"70b08bb020958ee5de3edc352ee3c9f8"_s, u"Academiefeest"_s,
+             belgischeKalender().beginVanDag(QDate(2026, 3, 14)), std::nullopt, true},
+            {u"5cf3cdf41f83e4be0ca3a4820b042877"_s, u"Orkestrepetitie"_s, utc(2025, 10, 15, 12),
+             utc(2025, 10, 15, 14), false},
+            {u"bc349874cf9cf86f280a98bed3c295b7"_s, u"Orkestrepetitie"_s, utc(2025, 10, 22, 12),
+             utc(2025, 10, 22, 14), false},
+            {u"b704d8eaeace594f4beb74344b31e1a3"_s, u"Orkestrepetitie"_s, utc(2025, 10, 29, 12),
+             utc(2025, 10, 29, 14), false},
+            {u"625e9e4d351f23db6c3da0d438d4f510"_s, u"Orkestrepetitie"_s, utc(2025, 11, 5, 12),
+             utc(2025, 11, 5, 14), false}};
+        for (const auto& [oudId, oudeTitel, datum, einde, heleDag] : oud) {
+            Activiteit a;
+            a.id = oudId;
+            a.schooljaar = jaar;
+            a.titel = oudeTitel;
+            a.datum = datum;
+            a.einde = einde;
+            a.heleDag = heleDag;
+            a.bron = u"school"_s;
+            a.eigenTitel = u"Eigen "_s + oudId.left(4);
+            a.herinnerOp = utc(2025, 10, 10, 22);
+            a.lesvrij = heleDag;
+            m_db->document(pad(u"activiteiten/"_s + oudId)).zet(a.naarDocument());
+        }
+        volg(u"school"_s, link(u"https"_s, "school.ics"));
+        serveer("school.ics", fixture(u"verzet-na.ics"_s));
+
+        QCOMPARE(werkBij(), std::nullopt);
+
+        const QList<Activiteit> gelezen = activiteiten();
+        QCOMPARE(gelezen.size(), oud.size());
+        QCOMPARE(
+            std::count_if(gelezen.cbegin(), gelezen.cend(), [](const Activiteit& a) { return a.verdwenen; }),
+            1);
+        const auto plek = std::find_if(gelezen.cbegin(), gelezen.cend(), [&](const Activiteit& a) {
+            return a.eigenTitel == u"Eigen "_s + id.left(4);
+        });
+        QVERIFY(plek != gelezen.cend());
+        QCOMPARE(plek->titel, titel);
+        QCOMPARE(plek->verdwenen, !na.isValid());
+        if (na.isValid())
+            QCOMPARE(plek->datum, na);
+        QCOMPARE(plek->herinnerOp, std::optional<QDateTime>(utc(2025, 10, 10, 22)));
+        QCOMPARE(plek->lesvrij, plek->heleDag);
+        // A date of a series, and what is gone, keep the id they had; an event without a rule has the
+        // one of its UID now.
+        if (titel == u"Orkestrepetitie"_s || !na.isValid())
+            QCOMPARE(plek->id, id);
+        else
+            QVERIFY(plek->id != id);
+
+        m_klok->verzet(3600);
+        QCOMPARE(werkBij(), std::nullopt);
+        QCOMPARE(activiteiten(), gelezen);
+    }
+
     // A feed that cannot be read sets the calendar's error and changes nothing else; the next good
     // refresh clears it.
     void onleesbaar_data() {
@@ -350,15 +513,27 @@ private slots:
         QCOMPARE(m_server->verzoeken(), 2);
     }
 
-    // The same appointment of two calendars is two activities; the id stays from one refresh to the next.
+    // The same appointment of two calendars is two activities; the id stays from one refresh to the
+    // next. A date of a series is told from the others by its start; an event without a rule keeps its
+    // id on any date.
+    void activiteitId_data() {
+        QTest::addColumn<bool>("eenmalig");
+        QTest::newRow("a date of a series") << false;
+        QTest::newRow("an event without a rule") << true;
+    }
     void activiteitId() {
+        QFETCH(bool, eenmalig);
         Agendafeed::Afspraak afspraak;
         afspraak.uid = u"a@b"_s;
         afspraak.beginsleutel = u"20251008T071500Z"_s;
+        afspraak.eenmalig = eenmalig;
         const QString id = Ingebouwdeagendadienst::activiteitId(u"school"_s, afspraak);
+        QCOMPARE(id.size(), 32);
         QCOMPARE(Ingebouwdeagendadienst::activiteitId(u"school"_s, afspraak), id);
         QVERIFY(Ingebouwdeagendadienst::activiteitId(u"vakanties"_s, afspraak) != id);
         afspraak.beginsleutel = u"20251015T071500Z"_s;
+        QCOMPARE(Ingebouwdeagendadienst::activiteitId(u"school"_s, afspraak) == id, eenmalig);
+        afspraak.uid = u"c@d"_s;
         QVERIFY(Ingebouwdeagendadienst::activiteitId(u"school"_s, afspraak) != id);
     }
 

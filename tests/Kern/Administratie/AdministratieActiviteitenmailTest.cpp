@@ -40,6 +40,14 @@ Activiteit activiteit(const QString& id, Soort soort = Soort::andere,
     return a;
 }
 
+// A parents' evening the school's calendar no longer has.
+Activiteit afgelast() {
+    Activiteit a = activiteit(u"afgelast"_s);
+    a.bron = u"school"_s;
+    a.verdwenen = true;
+    return a;
+}
+
 Inschrijving in(const QString& id, const QString& leerlingId, QStringList uren = {}, qint64 jaar = 2025) {
     Inschrijving i = inschrijving(id, leerlingId, jaar);
     i.lesuurIds = std::move(uren);
@@ -90,7 +98,7 @@ void vul(Administratie& a) {
     volgendJaar.schooljaar = Schooljaar{2026};
     a.zetActiviteiten({activiteit(u"algemeen"_s), vanA, activiteit(u"toonmoment"_s, Soort::toonmoment),
                        activiteit(u"proef"_s, Soort::technischeProef), metProgramma, repetitie, verborgen,
-                       volgendJaar, activiteit(u"leeg"_s, Soort::toonmoment)});
+                       volgendJaar, activiteit(u"leeg"_s, Soort::toonmoment), afgelast()});
     a.zetToonprogrammas({Toonprogramma::nieuw(u"toonmoment"_s, u"IA1"_s, Schooljaar{2025}),
                          Toonprogramma::nieuw(u"metProgramma"_s, u"groep-G"_s, Schooljaar{2025}),
                          Toonprogramma::nieuw(u"proef"_s, u"groep-NG"_s, Schooljaar{2025}),
@@ -179,8 +187,8 @@ private slots:
         QTest::newRow("repetitie-uur") << QStringList{u"repetitie"_s} << alle << 1LL;
         QTest::newRow("samen telt elk gezin één keer")
             << QStringList{u"toonmoment"_s, u"metProgramma"_s, u"repetitie"_s, u"vanA"_s} << alle << 4LL;
-        QTest::newRow("verborgen, ander jaar, onbekend")
-            << QStringList{u"verborgen"_s, u"volgendJaar"_s, u"weg"_s} << alle << 0LL;
+        QTest::newRow("verborgen, verdwenen, ander jaar, onbekend")
+            << QStringList{u"verborgen"_s, u"afgelast"_s, u"volgendJaar"_s, u"weg"_s} << alle << 0LL;
     }
     void bereikPerSoort() {
         QFETCH(QStringList, ids);
@@ -201,8 +209,8 @@ private slots:
                  (QSet<QString>{u"I"_s, u"groep-G"_s, u"groep-NG"_s}));
     }
 
-    // Offered: what is not over by today, not hidden, with a known date, of the year in view, and for the
-    // chosen academy; by date.
+    // Offered: what is not over by today, not hidden, not gone from its calendar, with a known date, of
+    // the year in view, and for the chosen academy; by date.
     void hetAanbod() {
         Winkel w;
         vul(w.a);
@@ -216,7 +224,7 @@ private slots:
         Activiteit vanB = activiteit(u"vanB"_s, Soort::andere, dagInBrussel(2025, 10, 16));
         vanB.academieId = u"B"_s;
         w.a.zetActiviteiten({activiteit(u"algemeen"_s), gisteren, meerdaags, vanochtend, volgt, vanB,
-                             w.a.activiteiten()[6], w.a.activiteiten()[7]});
+                             w.a.activiteiten()[6], w.a.activiteiten()[7], afgelast()});
         QCOMPARE(ids(w.a.mailbareActiviteiten(std::nullopt, nu)),
                  (QStringList{u"meerdaags"_s, u"vanochtend"_s, u"vanB"_s, u"algemeen"_s}));
         QCOMPARE(ids(w.a.mailbareActiviteiten(u"A"_s, nu)),

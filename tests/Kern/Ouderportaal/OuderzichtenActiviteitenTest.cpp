@@ -86,6 +86,9 @@ void vulAgenda(Administratie& a) {
     verborgen.verborgen = true;
     Activiteit lesvrij = gebeurtenis(u"lesvrij"_s, Soort::andere, opDag(11, 11));
     lesvrij.lesvrij = true;
+    Activiteit afgelast = gebeurtenis(u"afgelast"_s, Soort::andere, opDag(10, 6));
+    afgelast.bron = u"feed"_s;
+    afgelast.verdwenen = true;
     Activiteit vorigJaar = gebeurtenis(u"vorigJaar"_s, Soort::andere, opDag(6, 1));
     vorigJaar.schooljaar = Schooljaar{2024};
     Activiteit uitAgenda = gebeurtenis(u"uitAgenda"_s, Soort::toonmoment, opDag(11, 20), std::nullopt);
@@ -94,7 +97,7 @@ void vulAgenda(Administratie& a) {
     // Listed in the store out of date order.
     a.zetActiviteiten({concert, proef, repetitie, algemeen, volgt, verborgen, lesvrij, vorigJaar,
                        gebeurtenis(u"anderAcademie"_s, Soort::andere, opDag(10, 4), u"B"_s),
-                       gebeurtenis(u"recital"_s, Soort::toonmoment, opDag(10, 5)), uitAgenda});
+                       gebeurtenis(u"recital"_s, Soort::toonmoment, opDag(10, 5)), uitAgenda, afgelast});
 
     Toonprogramma vanAnder = Toonprogramma::nieuw(u"concert"_s, u"IX"_s, Schooljaar{2025});
     vanAnder.stukken = {programmastuk(std::nullopt, std::nullopt, u"Niet van PA"_s)};
@@ -139,7 +142,8 @@ private slots:
         Administratie& a = o.maak();
         vulAgenda(a);
         // A recital without the pupil's programme or slot, a date still to follow, another academy, a
-        // hidden activity, a lesson-free day and last year's are not listed; the rest by date.
+        // hidden activity, one gone from its calendar, a lesson-free day and last year's are not listed;
+        // the rest by date.
         QCOMPARE(ids(regelsVanAgenda(a)),
                  (QStringList{u"algemeen"_s, u"repetitie"_s, u"concert"_s, u"proef"_s}));
     }

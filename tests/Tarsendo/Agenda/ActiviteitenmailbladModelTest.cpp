@@ -38,7 +38,7 @@ Activiteit activiteit(const QString& id, const QDateTime& datum, Soort soort = S
 
 // Today is Wednesday 15 October 2025. Academies A and B; P1 and P2 of A share a parent's address and
 // have one of their own each; P3 of B. "feest" is for everyone, "vanB" for B only, "concert" a recital
-// nobody plays in, "later" more than six weeks ahead.
+// nobody plays in, "later" more than six weeks ahead; "afgelast" is gone from the school's calendar.
 struct Blad {
     Deelwinkel<Nepdeeldienst> w;
     int gesloten = 0;
@@ -57,8 +57,11 @@ struct Blad {
         vanB.academieId = u"B"_s;
         Activiteit concert = activiteit(u"concert"_s, dagInBrussel(2025, 10, 25, 19), Soort::toonmoment);
         concert.plaats = u"  Aula "_s;
+        Activiteit afgelast = activiteit(u"afgelast"_s, dagInBrussel(2025, 10, 21));
+        afgelast.bron = u"school"_s;
+        afgelast.verdwenen = true;
         a.zetActiviteiten({activiteit(u"later"_s, dagInBrussel(2025, 12, 20)), concert,
-                           activiteit(u"feest"_s, dagInBrussel(2025, 10, 20)), vanB});
+                           activiteit(u"feest"_s, dagInBrussel(2025, 10, 20)), vanB, afgelast});
     }
 };
 
@@ -68,12 +71,14 @@ class ActiviteitenmailbladModelTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Ticked once at the start: what begins within six weeks; a second start resets nothing.
+    // Ticked once at the start: what is offered and begins within six weeks, never an appointment gone
+    // from its calendar; a second start resets nothing.
     void standaardvinken() {
         Blad b;
         QVERIFY(b.model.gekozen().isEmpty());
         QCOMPARE(b.model.telregel(), u"Vink minstens één activiteit aan."_s);
         b.model.begin();
+        QCOMPARE(b.model.gekozen(), (QSet<QString>{u"feest"_s, u"vanB"_s, u"concert"_s}));
         QCOMPARE(b.model.gekozenActiviteitIds(), (QStringList{u"feest"_s, u"vanB"_s, u"concert"_s}));
         b.model.zetMeesturen(u"feest"_s, false);
         b.model.begin();
