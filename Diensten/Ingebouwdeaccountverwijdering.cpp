@@ -3,6 +3,7 @@
 #include "Diensten/Functiefout.h"
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
+#include "Wolk/Documentopslag.h"
 #include "Wolk/Documentpad.h"
 #include "Wolk/Wolkapp.h"
 
@@ -33,8 +34,9 @@ QCoro::Task<> Ingebouwdeaccountverwijdering::voerUit() {
         co_return;
     bool alles = true;
     const QString databank = Documentdatabank::accountbestand(wolk->datamap(), uid);
-    for (const QString& pad :
-         {databank, databank + u"-journal"_s, databank + u"-wal"_s, databank + u"-shm"_s})
+    const QString uitgesteld = Documentopslag::uitgesteldbestand(databank);
+    for (const QString& pad : {databank, databank + u"-journal"_s, databank + u"-wal"_s, databank + u"-shm"_s,
+                               uitgesteld, uitgesteld + u"-journal"_s})
         if (QFileInfo::exists(pad) && !QFile::remove(pad))
             alles = false;
     for (const QString& boom : {u"bestanden"_s, u"inhoudstypen"_s}) {

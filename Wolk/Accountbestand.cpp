@@ -1,5 +1,6 @@
 #include "Wolk/Accountbestand.h"
 
+#include "Wolk/Beschadigdbestand.h"
 #include "Wolk/Cborinhoud.h"
 #include "Wolk/Wolkfout.h"
 
@@ -90,15 +91,10 @@ std::optional<Accountbestand::Bestandsinhoud> Accountbestand::leesInhoud(const Q
 }
 
 void Accountbestand::bewaarApart(const QString& pad) {
-    const QString stempel = QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss"_s);
-    QString apart = pad + u".beschadigd-"_s + stempel;
-    for (int n = 2; QFileInfo::exists(apart); ++n) {
-        apart = pad + u".beschadigd-"_s + stempel + u"-"_s + QString::number(n);
-    }
-    if (QFile::rename(pad, apart)) {
+    if (const std::optional<QString> apart = Beschadigdbestand::zetApart(pad)) {
         qWarning().noquote()
             << u"[Wolk] accounts.cbor is beschadigd en bewaard als %1; Palvaro start zonder lokale accounts."_s
-                   .arg(QFileInfo(apart).fileName());
+                   .arg(QFileInfo(*apart).fileName());
     } else {
         qWarning().noquote()
             << u"[Wolk] accounts.cbor is beschadigd en kon niet apart gezet worden; Palvaro start zonder lokale accounts."_s;

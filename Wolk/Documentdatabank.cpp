@@ -145,10 +145,9 @@ Documentdatabank::Documentdatabank(QString map, Aanmeldclient* aanmelding,
     }
 }
 
-// A build under way stops at its next step rather than hold the program's end up; its progress is
-// kept, and it goes on at the next opening.
+// The program's end: as `beeindig`.
 Documentdatabank::~Documentdatabank() {
-    m_indexbouwStop->store(true);
+    sluit();
 }
 
 QString Documentdatabank::accountbestand(const QString& map, const QString& uid) {
@@ -177,9 +176,11 @@ void Documentdatabank::controleerOpen() const {
 
 void Documentdatabank::volgGebruiker() {
     const QString uid = m_aanmelding ? m_aanmelding->huidigeUid() : QString();
-    if (uid == m_uid) {
+    if (uid == m_uid || m_rondtAf) {
         return;
     }
+    // The writes that wait belong to the store they met.
+    rondUitgesteldAf();
     m_opslag.reset();
     m_uid = uid;
     m_gedeeldeVersie = -1;
@@ -235,10 +236,37 @@ Documentopslag& Documentdatabank::opslag() {
                 m_backend->verstuur(nummer, *batch);
             }
         }
+        laadUitgesteld();
         // A build cut off when a program ended goes on, and what the program's queries need is made.
         planIndexbouw();
     }
     return *m_opslag;
+}
+
+// Behind the queue, whose writes are older, and before anything reads: stored at once unless the lock
+// is taken still, and shown as pending writes until they are. A damaged one stays in the file, unused,
+// as in the queue.
+void Documentdatabank::laadUitgesteld() {
+    QList<QPair<qint64, QByteArray>> rijen;
+    try {
+        rijen = m_opslag->uitgesteld();
+    } catch (const Wolkfout& fout) {
+        qWarning().noquote() << u"[Wolk] apart bewaarde wijzigingen niet gelezen: "_s + fout.melding();
+        return;
+    }
+    for (const auto& [rij, cbor] : std::as_const(rijen)) {
+        std::optional<Mutatiebatch> batch = alsBatch(cbor);
+        if (!batch) {
+            meldBeschadigdeBatch(rij);
+            continue;
+        }
+        m_uitgesteld.append({0, std::move(*batch), {}, ++m_volgorde, rij});
+    }
+    if (!m_uitgesteld.isEmpty()) {
+        // Without a wait: while the lock is taken they show as pending writes and are tried again from
+        // the event loop, as any write that met it.
+        bewaarUitgesteld(0);
+    }
 }
 
 // Batches left in the queue (the program stopped before they were acknowledged) go out first.
@@ -561,19 +589,18 @@ void Documentdatabank::vernieuwLuisteraars(const std::function<bool(const Luiste
 }
 
 QCoro::Task<> Documentdatabank::beeindig() {
-    // What still waits for the store has its last chance now, and fails if it stays busy.
-    if (!m_uitgesteld.isEmpty() && !m_beeindigd) {
-        bewaarUitgesteld(5000);
-        for (Openstaand& batch : m_uitgesteld) {
-            meldLater(std::move(batch.voltooiing),
-                      Wolkfout::databank(Wolkfout::intern,
-                                         u"De gegevens op deze computer konden niet bewerkt worden: "
-                                         u"database is locked"_s));
-        }
-        m_uitgesteld.clear();
+    sluit();
+    co_return;
+}
+
+void Documentdatabank::sluit() {
+    // A build under way stops at its next step rather than hold the end up, its progress kept for the
+    // next opening, and leaves the lock to the last writes.
+    m_indexbouwStop->store(true);
+    if (!m_beeindigd) {
+        rondUitgesteldAf();
     }
     m_beeindigd = true;
-    m_indexbouwStop->store(true);
     for (auto& [id, l] : m_luisteraars) {
         l->dood = true;
         m_backend->stopVolgen(id);
@@ -582,7 +609,6 @@ QCoro::Task<> Documentdatabank::beeindig() {
     m_luisteraars.clear();
     volgBestanden();
     m_opslag.reset();
-    co_return;
 }
 
 QCoro::Task<> Documentdatabank::wisPersistentie(QString uid) {
@@ -603,14 +629,16 @@ QCoro::Task<> Documentdatabank::wisPersistentie(QString uid) {
         {
             Documentopslag o(bestand, gedeeldbestand(m_map));
             // Writes the server never acknowledged exist nowhere else.
-            if (!o.wachtrij().isEmpty()) {
+            if (!o.wachtrij().isEmpty() || !o.uitgesteld().isEmpty()) {
                 throw Wolkfout::databank(
                     Wolkfout::voorwaardeNietVervuld,
                     u"Er staan nog wijzigingen klaar om te versturen; de gegevens op deze "
                     u"computer blijven bewaard."_s);
             }
         }
-        for (const QString& pad : {bestand, bestand + u"-journal"_s}) {
+        const QString uitgesteld = Documentopslag::uitgesteldbestand(bestand);
+        for (const QString& pad :
+             {bestand, bestand + u"-journal"_s, uitgesteld, uitgesteld + u"-journal"_s}) {
             if (QFileInfo::exists(pad) && !QFile::remove(pad)) {
                 throw Wolkfout::databank(Wolkfout::intern,
                                          u"De gegevens op deze computer konden niet gewist worden."_s);

@@ -66,7 +66,9 @@ public:
     void wachtOpOpenstaandeWijzigingen(Voltooiing klaar);
     QCoro::Task<> openstaandeWijzigingenVerzonden();
 
-    // Stops every listener and closes the files; the instance is of no use afterwards.
+    // Stops every listener and closes the files; the instance is of no use afterwards. A write that
+    // still waits for another program's lock then is kept beside the store and goes in at its next
+    // opening; its completion hears no error. The destructor ends it the same way.
     QCoro::Task<> beeindig();
     bool isBeeindigd() const { return m_beeindigd; }
     // For a backend that acknowledges later: the server took batch `nummer` (no error) or refused it.
@@ -100,6 +102,8 @@ private:
         Mutatiebatch batch;
         Voltooiing voltooiing;
         qint64 volgorde = 0; // of the writes of this connection
+        // Its row in the store's file of writes kept for the next opening; 0 while not kept there.
+        qint64 uitgesteldRij = 0;
     };
     enum class Bewaring : quint8 { bewaard, bezet, mislukt };
 
@@ -116,6 +120,12 @@ private:
     Bewaring bewaar(Openstaand& batch, int wachtMs);
     void planUitgesteld();
     void bewaarUitgesteld(int wachtMs);
+    // When the store closes: what still waits for it is kept beside it and has its last try.
+    void rondUitgesteldAf();
+    // When the store opens: what an earlier end kept beside it goes in first.
+    void laadUitgesteld();
+    void vergeetApartGezette(Documentopslag& o, const Openstaand& batch, const Wolkfout& fout);
+    void sluit();
     // Those in the queue first, then those waiting for the store: the order they were made in.
     QList<const Openstaand*> alleOpenstaande() const;
     bool heeftOpenstaande() const { return !m_openstaand.isEmpty() || !m_uitgesteld.isEmpty(); }
@@ -171,6 +181,8 @@ private:
     // until stored; reads see them as pending writes meanwhile.
     QList<Openstaand> m_uitgesteld;
     bool m_uitstelGepland = false;
+    // While those writes have their last try: the store they met stays, whoever signs in meanwhile.
+    bool m_rondtAf = false;
     qint64 m_volgorde = 0;
     // By the `volgorde` of the newest write when each began waiting.
     QList<QPair<qint64, Voltooiing>> m_wachters;

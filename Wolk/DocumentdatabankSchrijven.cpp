@@ -3,6 +3,7 @@
 #include "Wolk/Documentdatabank.h"
 
 #include "Wolk/Documentopslag.h"
+#include "Wolk/Documentpad.h"
 #include "Wolk/Wolkbackend.h"
 
 #include <QCborArray>
@@ -10,6 +11,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <QCoro/QCoroTimer>
@@ -21,6 +23,22 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A batch as the queue and the file of kept writes hold it.
+QByteArray alsBytes(const Mutatiebatch& batch) {
+    QCborArray cbor;
+    for (const Mutatie& m : batch) {
+        cbor.append(m.alsCbor());
+    }
+    return QCborValue(cbor).toCbor();
+}
+
+// How long the writes that wait when the store closes still wait for it.
+constexpr int laatsteWachtMs = 5000;
+
+} // namespace
 
 void Documentdatabank::meldLater(Voltooiing voltooiing, std::optional<Wolkfout> fout) {
     if (!voltooiing) {
@@ -67,20 +85,24 @@ Documentdatabank::Bewaring Documentdatabank::bewaar(Openstaand& batch, int wacht
         meldLater(std::move(batch.voltooiing), fout);
         return Bewaring::mislukt;
     }
+    // A write kept beside the store leaves that file in the commit that stores it: never twice.
+    const auto uitDeApartGezette = [&batch, o] {
+        if (batch.uitgesteldRij != 0) {
+            o->haalUitUitgesteld(batch.uitgesteldRij);
+        }
+    };
     if (!m_backend->bevestigtMeteen()) {
         // Kept in the queue and shown at once; the backend answers later.
-        QCborArray cbor;
-        for (const Mutatie& m : std::as_const(batch.batch)) {
-            cbor.append(m.alsCbor());
-        }
         try {
             if (!o->probeerBegin(wachtMs)) {
                 return Bewaring::bezet;
             }
-            batch.nummer = o->zetInWachtrij(QCborValue(cbor).toCbor());
+            batch.nummer = o->zetInWachtrij(alsBytes(batch.batch));
+            uitDeApartGezette();
             o->bevestig();
         } catch (const Wolkfout& fout) {
             o->draaiTerug();
+            vergeetApartGezette(*o, batch, fout);
             meldLater(std::move(batch.voltooiing), fout);
             return Bewaring::mislukt;
         }
@@ -97,9 +119,11 @@ Documentdatabank::Bewaring Documentdatabank::bewaar(Openstaand& batch, int wacht
             return Bewaring::bezet;
         }
         wijzigingen = m_backend->verwerk(*o, m_uid, batch.batch, QDateTime::currentDateTimeUtc());
+        uitDeApartGezette();
         o->bevestig();
     } catch (const Wolkfout& fout) {
         o->draaiTerug();
+        vergeetApartGezette(*o, batch, fout);
         meldLater(std::move(batch.voltooiing), fout);
         return Bewaring::mislukt;
     }
@@ -135,8 +159,75 @@ void Documentdatabank::bewaarUitgesteld(int wachtMs) {
         vernieuwLuisteraars();
         meldWachters();
     }
+    if (m_uitgesteld.isEmpty() && m_opslag) {
+        m_opslag->ruimUitgesteldOp();
+    }
     if (!m_uitgesteld.isEmpty() && !m_beeindigd) {
         planUitgesteld();
+    }
+}
+
+void Documentdatabank::rondUitgesteldAf() {
+    if (m_uitgesteld.isEmpty() || !m_opslag) {
+        return;
+    }
+    const QScopedValueRollback vast(m_rondtAf, true);
+    // On disk first, synced: an end that cuts the wait below short (the session's, a second signal)
+    // loses nothing.
+    QList<Openstaand*> nieuw;
+    QList<QByteArray> bytes;
+    for (Openstaand& batch : m_uitgesteld) {
+        if (batch.uitgesteldRij == 0) {
+            nieuw.append(&batch);
+            bytes.append(alsBytes(batch.batch));
+        }
+    }
+    try {
+        const QList<qint64> rijen = nieuw.isEmpty() ? QList<qint64>() : m_opslag->stelUit(bytes);
+        for (qsizetype i = 0; i < nieuw.size(); ++i) {
+            nieuw[i]->uitgesteldRij = rijen.at(i);
+        }
+    } catch (const Wolkfout& fout) {
+        qWarning().noquote() << u"[Wolk] wachtende wijzigingen niet apart bewaard: "_s + fout.melding();
+    }
+    bewaarUitgesteld(laatsteWachtMs);
+    qsizetype bewaard = 0;
+    for (Openstaand& batch : m_uitgesteld) {
+        if (batch.uitgesteldRij != 0) {
+            ++bewaard;
+            meldLater(std::move(batch.voltooiing), std::nullopt);
+            continue;
+        }
+        qCritical().noquote()
+            << u"[Wolk] Niet bewaard: %1 wijziging(en) van %2, het bestand bleef bezet."_s.arg(
+                   QString::number(batch.batch.size()), Documentpad::vermeldbaar(batch.batch.value(0).pad()));
+        meldLater(std::move(batch.voltooiing),
+                  Wolkfout::databank(Wolkfout::intern,
+                                     u"De gegevens op deze computer konden niet bewerkt worden: "
+                                     u"database is locked"_s));
+    }
+    if (bewaard > 0) {
+        qWarning().noquote()
+            << u"[Wolk] %1 wijziging(en) wachtten nog op het slot van een ander programma; ze "
+               u"staan apart naast de gegevens en gaan bij de volgende opening erin."_s.arg(bewaard);
+    }
+    m_uitgesteld.clear();
+    meldWachters();
+}
+
+// A write that failed otherwise than on the lock is not tried again, at the next opening neither.
+void Documentdatabank::vergeetApartGezette(Documentopslag& o, const Openstaand& batch, const Wolkfout& fout) {
+    if (batch.uitgesteldRij == 0) {
+        return;
+    }
+    qWarning().noquote() << u"[Wolk] apart bewaarde wijziging niet bewaard: "_s +
+                                Documentpad::zonderGedeeldeSleutels(fout.melding());
+    try {
+        o.begin();
+        o.haalUitUitgesteld(batch.uitgesteldRij);
+        o.bevestig();
+    } catch (const Wolkfout&) {
+        o.draaiTerug();
     }
 }
 

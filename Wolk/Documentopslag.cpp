@@ -49,9 +49,10 @@ QList<Documentopslag*>& geopend() {
     return lijst;
 }
 
-// Made empty with mode 0600 before SQLite opens it, so it is never readable by others for a moment;
-// one made earlier is narrowed.
-void maakPrive(const QString& pad) {
+} // namespace
+
+// So that it is never readable by others for a moment.
+void Documentopslag::maakPrive(const QString& pad) {
     const QFileDevice::Permissions prive = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     if (!QFileInfo::exists(pad)) {
         QFile bestand(pad);
@@ -60,8 +61,6 @@ void maakPrive(const QString& pad) {
     }
     QFile::setPermissions(pad, prive);
 }
-
-} // namespace
 
 bool Documentopslag::isGedeeld(const QString& collectie) {
     const QString eerste = collectie.section(u'/', 0, 0);

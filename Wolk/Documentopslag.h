@@ -119,10 +119,31 @@ public:
     void haalUitWachtrij(qint64 nummer);
     QList<QPair<qint64, QByteArray>> wachtrij();
 
+    // The writes that still waited for another connection's write lock when the database closed, kept
+    // beside the account's file (`uitgesteldbestand`, an SQLite file of its own) for its next opening.
+    // Attached to this connection, each leaves it in the transaction that stores it: none is stored
+    // twice, none lost.
+    static QString uitgesteldbestand(const QString& accountbestand);
+    // Oldest first; none without the file. A file that cannot be read whole is put aside beside it
+    // (".beschadigd-<time>") and said on the console; what could be read of it comes with row 0.
+    QList<QPair<qint64, QByteArray>> uitgesteld();
+    // Adds the batches at its end in one synced transaction of that file alone, the account's file
+    // being locked; gives their rows. Outside a transaction. Throws Wolkfout.
+    QList<qint64> stelUit(const QList<QByteArray>& batches);
+    // Inside a transaction.
+    void haalUitUitgesteld(qint64 rij);
+    // Removes the file once it holds nothing; outside a transaction.
+    void ruimUitgesteldOp();
+
 private:
     // `apart`: a connection of one thread, for one task; it reports nothing itself and is left out of
     // `laatCachesLos`, which runs on another thread.
     Documentopslag(const QString& accountbestand, const QString& gedeeldbestand, bool apart);
+    // Made empty with mode 0600 before SQLite opens it; one made earlier is narrowed.
+    static void maakPrive(const QString& pad);
+    bool koppelUitgesteld(bool maken);
+    bool ontkoppelUitgesteld();
+    bool zetUitgesteldApart(const QString& reden);
     sqlite3_stmt* opdracht(const QString& sql);
     void voerUit(const QString& sql);
     [[noreturn]] void faal(const QString& wat);
@@ -159,6 +180,7 @@ private:
     const std::atomic<bool>* m_stop = nullptr;
     QHash<QString, sqlite3_stmt*> m_opdrachten;
     int m_diepte = 0;
+    bool m_uitgesteldGekoppeld = false;
     QSet<QString> m_onleesbaar;
     // The indexed fields per collection, as read in the current transaction.
     QHash<QString, Indexvelden> m_indexen;

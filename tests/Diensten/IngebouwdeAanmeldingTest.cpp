@@ -135,11 +135,16 @@ private slots:
         }
         const QString an = uids.value(u"an"_s);
         QVERIFY(QFile::exists(Documentdatabank::accountbestand(m_map->path(), an)));
+        // What an end kept beside her file for another program's lock is hers as well.
+        QFile apart(Documentopslag::uitgesteldbestand(Documentdatabank::accountbestand(m_map->path(), an)));
+        QVERIFY(apart.open(QIODevice::WriteOnly));
+        apart.close();
 
         wacht(sessie.verwijderAccount());
         QVERIFY(sessie.status().isNietAangemeld());
         QVERIFY(!m_app->aanmelding().huidigeGebruiker());
         QVERIFY(!QFile::exists(Documentdatabank::accountbestand(m_map->path(), an)));
+        QVERIFY(!apart.exists());
         QVERIFY(!QDir(m_map->path() + u"/opslag/bestanden/leerkrachten/"_s + an).exists());
         QVERIFY(QFile::exists(Documentdatabank::accountbestand(m_map->path(), uids.value(u"bo"_s))));
         QVERIFY(QFile::exists(m_map->path() + u"/opslag/bestanden/leerkrachten/"_s + uids.value(u"bo"_s) +

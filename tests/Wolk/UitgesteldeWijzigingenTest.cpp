@@ -1,0 +1,263 @@
+// Writes that still wait for another program's write lock when the database closes are kept in a small
+// file beside the account's and go in, in order and once, at the next opening; a damaged or partly
+// written such file costs only what it lost.
+#include "Wolk/Aanmeldclient.h"
+#include "Wolk/Documentdatabank.h"
+#include "Wolk/Documentopslag.h"
+#include "Wolk/Ingebouwdebackend.h"
+#include "Wolk/Mutatie.h"
+#include "Wolk/Veldwaarde.h"
+
+#include "Wachten.h"
+
+#include <QCborArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A server that answers only when the test says so, as a remote one would.
+class LaterBackend : public Ingebouwdebackend {
+public:
+    bool bevestigtMeteen() const override { return false; }
+    void verstuur(qint64 nummer, const Mutatiebatch&) override { verstuurd.append(nummer); }
+    QList<qint64> verstuurd;
+};
+
+// Another program's write transaction on a file, as a backup or sync tool holds one.
+class Slot {
+public:
+    explicit Slot(const QString& bestand) {
+        sqlite3_open(bestand.toUtf8().constData(), &m_db);
+        sqlite3_busy_timeout(m_db, 5000);
+        m_vast = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~Slot() { laatLos(); }
+    Slot(const Slot&) = delete;
+    Slot& operator=(const Slot&) = delete;
+    bool vast() const { return m_vast; }
+    void laatLos() {
+        if (m_db) {
+            sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(m_db);
+            m_db = nullptr;
+        }
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    bool m_vast = false;
+};
+
+// One statement on a file; the first column of its first row as an integer.
+qint64 opBestand(const QString& bestand, const QString& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(bestand.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_stmt* st = nullptr;
+    qint64 uit = -1;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+        uit = sqlite3_column_int64(st, 0);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return uit;
+}
+
+} // namespace
+
+class UitgesteldeWijzigingenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_map;
+    std::unique_ptr<Aanmeldclient> m_aanmelding;
+    QString m_uid;
+
+    QString bestand() const { return Documentdatabank::accountbestand(m_map->path(), m_uid); }
+    QString apart() const { return Documentopslag::uitgesteldbestand(bestand()); }
+    QString les() const { return u"leerkrachten/"_s + m_uid + u"/lessen/L1"_s; }
+
+    // The lesson's counter and whether pending writes of this connection show in it.
+    static std::pair<qint64, bool> teller(Documentdatabank& db, const QString& pad) {
+        const Documentmomentopname d = wacht(db.document(pad).haalOp());
+        return {d.waarde(u"teller"_s).toInteger(-1), d.metagegevens().heeftOpenstaandeWijzigingen};
+    }
+
+    // A raise of the lesson's counter, as the store keeps a batch; `lang`, with a note long enough
+    // that a few such batches fill a page of the file.
+    QByteArray verhoging(qint64 met, bool lang = false) const {
+        QCborMap velden{{u"teller"_s, Veldwaarde::verhoog(met)}};
+        if (lang) {
+            velden.insert(u"notitie"_s, QString(1000, u'x'));
+        }
+        const Mutatie m =
+            Mutatie::gemaakt(Mutatie::Soort::werkBij, les().section(u'/', 0, -2), u"L1"_s, velden);
+        return QCborValue(QCborArray{m.alsCbor()}).toCbor();
+    }
+
+    // Writes the kept batches into a file of that form, as an end of the program left it.
+    void schrijfApart(const QList<QByteArray>& batches) const {
+        sqlite3* db = nullptr;
+        QVERIFY(sqlite3_open(apart().toUtf8().constData(), &db) == SQLITE_OK);
+        sqlite3_exec(db,
+                     "CREATE TABLE IF NOT EXISTS wachtrij(nummer INTEGER PRIMARY KEY, batch BLOB NOT NULL)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO wachtrij(batch) VALUES(?1)", -1, &st, nullptr);
+        for (const QByteArray& batch : batches) {
+            sqlite3_bind_blob(st, 1, batch.constData(), int(batch.size()), SQLITE_TRANSIENT);
+            QCOMPARE(sqlite3_step(st), SQLITE_DONE);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+
+    QStringList apartGezet() const {
+        return QDir(QFileInfo(bestand()).path())
+            .entryList({QFileInfo(apart()).fileName() + u".beschadigd-*"_s}, QDir::Files);
+    }
+
+private slots:
+    void init() {
+        m_map = std::make_unique<QTemporaryDir>();
+        m_aanmelding = std::make_unique<Aanmeldclient>(m_map->path(), 1000);
+        m_uid = wacht(m_aanmelding->maakAccount(u"an@voorbeeld.be"_s, u"geheim123"_s)).uid;
+        Documentdatabank db(m_map->path(), m_aanmelding.get());
+        db.document(les()).zet({{u"teller"_s, 0}}, {});
+        wacht(db.openstaandeWijzigingenVerzonden());
+    }
+
+    // Two raises of a counter meet the lock and wait; the database then ends while the lock stays. At
+    // the next opening, under the lock still, they show as pending writes; once it goes they are
+    // stored, in order and once (a counter raised twice over would say so), and the file beside is gone.
+    void bewaardBijDeVolgendeOpening_data() {
+        QTest::addColumn<QString>("einde");
+        QTest::newRow("beeindigd") << u"beeindig"_s;
+        QTest::newRow("programma gestopt") << u"vernietigd"_s;
+        QTest::newRow("afgemeld") << u"afgemeld"_s;
+        QTest::newRow("server die later antwoordt") << u"later"_s;
+    }
+    void bewaardBijDeVolgendeOpening() {
+        QFETCH(QString, einde);
+        LaterBackend* server = nullptr;
+        const auto maak = [&] {
+            std::unique_ptr<Wolkbackend> backend = std::make_unique<Ingebouwdebackend>();
+            if (einde == u"later"_s) {
+                auto later = std::make_unique<LaterBackend>();
+                server = later.get();
+                backend = std::move(later);
+            }
+            return std::make_unique<Documentdatabank>(m_map->path(), m_aanmelding.get(), std::move(backend));
+        };
+        auto db = maak();
+        QCOMPARE(teller(*db, les()).first, 0);
+        Slot slot(bestand());
+        QVERIFY(slot.vast());
+        QList<std::optional<Wolkfout>> voltooid;
+        for (const qint64 met : {1, 10}) {
+            db->document(les()).werkBij({{u"teller"_s, Veldwaarde::verhoog(met)}},
+                                        [&](const std::optional<Wolkfout>& f) { voltooid.append(f); });
+        }
+        QCOMPARE(teller(*db, les()), std::pair(qint64(11), true));
+        if (einde == u"vernietigd"_s) {
+            // As the program's cloud app ends: its sign-in goes first.
+            m_aanmelding.reset();
+            db.reset();
+            m_aanmelding = std::make_unique<Aanmeldclient>(m_map->path(), 1000);
+        } else {
+            if (einde == u"afgemeld"_s) {
+                m_aanmelding->meldAf();
+            } else {
+                wacht(db->beeindig());
+            }
+            // Kept on this computer: nothing failed.
+            QTRY_COMPARE(voltooid.size(), 2);
+            QCOMPARE(voltooid, (QList<std::optional<Wolkfout>>{std::nullopt, std::nullopt}));
+            db.reset();
+            if (einde == u"afgemeld"_s) {
+                wacht(m_aanmelding->meldAan(u"an@voorbeeld.be"_s, u"geheim123"_s));
+            }
+        }
+        QVERIFY(QFileInfo::exists(apart()));
+        QCOMPARE(QFileInfo(apart()).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+                 QFile::Permissions());
+
+        db = maak();
+        QCOMPARE(teller(*db, les()), std::pair(qint64(11), true));
+        slot.laatLos();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(apart()), 5000);
+        if (server) {
+            QTRY_COMPARE(server->verstuurd.size(), 2);
+            for (const qint64 nummer : std::as_const(server->verstuurd)) {
+                db->bevestig(nummer, std::nullopt);
+            }
+        }
+        QCOMPARE(teller(*db, les()), std::pair(qint64(11), false));
+        db.reset();
+        db = maak();
+        QCOMPARE(teller(*db, les()), std::pair(qint64(11), false));
+    }
+
+    // The file beside as an end can leave it: whole, of another kind, cut off (SQLite then reads none
+    // of it), with a damaged batch. What it held whole goes in at the opening, in order, before the
+    // first read; a damaged batch stays in it unused, as in the queue; a file that cannot be read is
+    // put aside, never deleted. (An append cut off is SQLite's to roll back: the file is a database.)
+    void beschadigdOfHalfGeschreven_data() {
+        QTest::addColumn<QString>("geval");
+        QTest::addColumn<qint64>("verwacht");
+        QTest::addColumn<bool>("blijft");
+        QTest::addColumn<bool>("opzij");
+        QTest::newRow("heel") << u"heel"_s << qint64(11) << false << false;
+        QTest::newRow("geen databank") << u"geen databank"_s << qint64(0) << false << true;
+        QTest::newRow("afgekapt") << u"afgekapt"_s << qint64(0) << false << true;
+        QTest::newRow("beschadigde wijziging") << u"beschadigde wijziging"_s << qint64(11) << true << false;
+    }
+    void beschadigdOfHalfGeschreven() {
+        QFETCH(QString, geval);
+        QFETCH(qint64, verwacht);
+        QFETCH(bool, blijft);
+        QFETCH(bool, opzij);
+        if (geval == u"geen databank"_s) {
+            QFile vreemd(apart());
+            QVERIFY(vreemd.open(QIODevice::WriteOnly));
+            vreemd.write(QByteArray(4096, 'z'));
+        } else if (geval == u"afgekapt"_s) {
+            schrijfApart(QList<QByteArray>(20, verhoging(1, true)));
+            QVERIFY(QFileInfo(apart()).size() > 2 * 4096);
+            QVERIFY(QFile::resize(apart(), 2 * 4096));
+        } else if (geval == u"beschadigde wijziging"_s) {
+            schrijfApart({verhoging(1), "geen batch"_ba, verhoging(10)});
+        } else {
+            schrijfApart({verhoging(1), verhoging(10)});
+        }
+        Documentdatabank db(m_map->path(), m_aanmelding.get());
+        const Documentmomentopname lesnu = wacht(db.document(les()).haalOp());
+        QCOMPARE(lesnu.waarde(u"teller"_s).toInteger(-1), verwacht);
+        QVERIFY(!lesnu.metagegevens().heeftOpenstaandeWijzigingen);
+        QCOMPARE(QFileInfo::exists(apart()), blijft);
+        QCOMPARE(apartGezet().size(), opzij ? 1 : 0);
+        if (blijft) {
+            QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), 1);
+        }
+        // The store goes on as ever.
+        std::optional<std::optional<Wolkfout>> daarna;
+        db.document(les()).werkBij({{u"teller"_s, Veldwaarde::verhoog(1)}},
+                                   [&](const std::optional<Wolkfout>& f) { daarna = f; });
+        QTRY_VERIFY(daarna);
+        QCOMPARE(*daarna, std::nullopt);
+    }
+};
+
+QTEST_GUILESS_MAIN(UitgesteldeWijzigingenTest)
+#include "UitgesteldeWijzigingenTest.moc"
