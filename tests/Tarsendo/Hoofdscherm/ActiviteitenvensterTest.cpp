@@ -193,6 +193,13 @@ private slots:
             QCOMPARE(v.venster.size(), vak.size());
         }
         afdruk(v.venster, u"activiteitenvenster-"_s + QString::fromUtf8(QTest::currentDataTag()));
+        // The hidden appointment and the one gone from its calendar, further down.
+        if (auto* verdwenen = v.activiteiten()->inhoud()->findChild<Activiteitkaart*>(u"kaart:VERDWENEN"_s)) {
+            v.activiteiten()->schuif()->ensureWidgetVisible(verdwenen, 0, 160);
+            QVERIFY(rust.wacht().isEmpty());
+            afdruk(v.venster,
+                   u"activiteitenvenster-verdwenen-"_s + QString::fromUtf8(QTest::currentDataTag()));
+        }
         QVERIFY(!v.kaarten().isEmpty());
         for (const Activiteitkaart* kaart : v.kaarten())
             QVERIFY2(gebreken(*kaart).isEmpty(),
