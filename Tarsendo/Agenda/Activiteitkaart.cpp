@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Agenda/Agendabolletje.h"
 #include "Tarsendo/Agenda/Herinneringskeuze.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Ballon.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -13,7 +14,6 @@
 
 #include <QContextMenuEvent>
 #include <QGraphicsOpacityEffect>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -92,15 +92,11 @@ Activiteitkaart::Activiteitkaart(Administratie& administratie, ActiviteitkaartMo
     , m_handel(std::move(handel)) {
     setObjectName(u"kaart:"_s + m_model.activiteit().id);
     setAttribute(Qt::WA_Hover);
-    m_rooster = new QGridLayout(this);
-    m_rooster->setContentsMargins(12, 10, 12, 10);
-    m_rooster->setHorizontalSpacing(12);
-    m_rooster->setVerticalSpacing(8);
+    m_tegel = datumtegel(m_model);
+    m_tegel->setParent(this);
 
-    auto* tegel = datumtegel(m_model);
-    m_rooster->addWidget(tegel, 0, 0, 2, 1, Qt::AlignTop);
-
-    auto* tekst = new QVBoxLayout;
+    m_tekst = new QWidget(this);
+    auto* tekst = new QVBoxLayout(m_tekst);
     tekst->setSpacing(2);
     tekst->setContentsMargins(0, 2, 0, 0);
     auto* titelrij = new QHBoxLayout;
@@ -110,7 +106,8 @@ Activiteitkaart::Activiteitkaart(Administratie& administratie, ActiviteitkaartMo
     symbool->setPixmap(Iconen::beeld(m_model.symbool(), Palet::secundair(), 12, devicePixelRatioF()));
     symbool->setToolTip(platteTip(m_model.symboolhulp()));
     titelrij->addWidget(symbool);
-    QLabel* titel = tekstlabel(m_model.titel(), Letters::body(QFont::Medium), Palet::primair());
+    // A title or calendar name too long for the card ends in "…" rather than in half a letter.
+    QLabel* titel = afkaplabel(m_model.titel(), Letters::body(QFont::Medium), Palet::primair());
     titel->setObjectName(u"titel"_s);
     titel->setToolTip(platteTip(m_model.titelhulp()));
     titel->setMinimumWidth(40);
@@ -124,20 +121,17 @@ Activiteitkaart::Activiteitkaart(Administratie& administratie, ActiviteitkaartMo
         auto* agendarij = new QHBoxLayout;
         agendarij->setSpacing(5);
         agendarij->addWidget(new Agendabolletje(regel->tint, 7), 0, Qt::AlignVCenter);
-        QLabel* naam = tekstlabel(regel->tekst, Letters::caption(QFont::Medium),
+        QLabel* naam = afkaplabel(regel->tekst, Letters::caption(QFont::Medium),
                                   regel->inAccent ? Palet::accent() : Palet::secundair());
         naam->setObjectName(u"agenda"_s);
-        agendarij->addWidget(naam);
-        agendarij->addStretch(1);
+        agendarij->addWidget(naam, 1);
         tekst->addLayout(agendarij);
     }
-    m_rooster->addLayout(tekst, 0, 1);
-    m_rooster->setColumnStretch(1, 1);
 
-    m_knoprij = new QWidget;
+    m_knoprij = new QWidget(this);
     auto* knoppen = new QHBoxLayout(m_knoprij);
     knoppen->setSpacing(6);
-    knoppen->setContentsMargins(8, 2, 0, 0);
+    knoppen->setContentsMargins(0, 0, 0, 0);
     for (const ActiviteitkaartModel::Pil& pil : m_model.pillen()) {
         auto* status = new Statuspil(pil.tekst, pilkleur(pil.kleur));
         status->setToolTip(platteTip(pil.hulp));
@@ -154,7 +148,7 @@ Activiteitkaart::Activiteitkaart(Administratie& administratie, ActiviteitkaartMo
         connect(knop, &QAbstractButton::clicked, this, [this, actie] { voer(actie); });
     }
     knoppen->addStretch(1);
-    legKnoppen(false);
+    m_knoprij->setVisible(knoppen->count() > 1);
 
     if (m_model.dekking() < 1) {
         auto* dekking = new QGraphicsOpacityEffect(this);
@@ -163,27 +157,100 @@ Activiteitkaart::Activiteitkaart(Administratie& administratie, ActiviteitkaartMo
     }
 }
 
-// Short of room, the pills and buttons go under the text instead of beside it.
-void Activiteitkaart::legKnoppen(bool eronder) {
-    m_eronder = eronder;
-    m_rooster->removeWidget(m_knoprij);
-    if (eronder)
-        m_rooster->addWidget(m_knoprij, 1, 1, Qt::AlignLeft | Qt::AlignTop);
-    else
-        m_rooster->addWidget(m_knoprij, 0, 2, Qt::AlignRight | Qt::AlignTop);
-    static_cast<QBoxLayout*>(m_knoprij->layout())->setContentsMargins(eronder ? 0 : 8, eronder ? 0 : 2, 0, 0);
+namespace {
+
+constexpr int randX = 12;
+constexpr int randY = 10;
+constexpr int tegelmaat = 42;
+constexpr int tussenruimte = 12;
+constexpr int tekstX = randX + tegelmaat + tussenruimte;
+// Beside the text the pills keep a little more room from it and sit level with the title; under
+// it they keep a line's gap.
+constexpr int knopafstand = tussenruimte + 8;
+constexpr int knopzakking = 2;
+constexpr int knoptussen = 8;
+// Narrower than this beside the pills, the text goes on alone and the pills go under it.
+constexpr int tekstMinstens = 260;
+
+int hoogteBij(const QWidget* w, int breedte) {
+    const int hoogte = w->hasHeightForWidth() ? w->heightForWidth(breedte) : -1;
+    return hoogte >= 0 ? hoogte : w->sizeHint().height();
+}
+
+} // namespace
+
+Activiteitkaart::Schikking Activiteitkaart::schikking(int breedte, bool eronder) const {
+    const QSize knoppen = m_knoprij->isHidden() ? QSize(0, 0) : m_knoprij->sizeHint();
+    Schikking s;
+    s.eronder = eronder;
+    if (eronder) {
+        const int tekstbreedte = std::max(0, breedte - tekstX - randX);
+        const int teksthoogte = hoogteBij(m_tekst, tekstbreedte);
+        s.tekst = QRect(tekstX, randY, tekstbreedte, teksthoogte);
+        s.knoppen = QRect(tekstX, randY + teksthoogte + knoptussen, std::min(knoppen.width(), tekstbreedte),
+                          knoppen.height());
+        s.hoogte = randY + std::max(tegelmaat, teksthoogte + knoptussen + knoppen.height()) + randY;
+        return s;
+    }
+    const int naast = m_knoprij->isHidden() ? 0 : knopafstand + knoppen.width();
+    const int tekstbreedte = std::max(0, breedte - tekstX - randX - naast);
+    const int teksthoogte = hoogteBij(m_tekst, tekstbreedte);
+    s.tekst = QRect(tekstX, randY, tekstbreedte, teksthoogte);
+    s.knoppen =
+        QRect(breedte - randX - knoppen.width(), randY + knopzakking, knoppen.width(), knoppen.height());
+    s.hoogte = randY + std::max({tegelmaat, teksthoogte, knopzakking + knoppen.height()}) + randY;
+    return s;
+}
+
+// The place of the pills follows from the width alone, and the card never grows as it widens: a scroll
+// area that takes its bar's width away or gives it back then finds a height that asks for no other.
+// So the pills stand beside the text only where the text keeps its room and the card is no taller for it.
+Activiteitkaart::Schikking Activiteitkaart::schikking(int breedte) const {
+    const Schikking naast = schikking(breedte, false);
+    if (m_knoprij->isHidden())
+        return naast;
+    const Schikking onder = schikking(breedte, true);
+    return naast.tekst.width() >= tekstMinstens && naast.hoogte <= onder.hoogte ? naast : onder;
+}
+
+void Activiteitkaart::schik() {
+    const Schikking s = schikking(width());
+    m_eronder = s.eronder;
+    m_tegel->setGeometry(randX, randY, tegelmaat, tegelmaat);
+    m_tekst->setGeometry(s.tekst);
+    m_knoprij->setGeometry(s.knoppen);
+}
+
+bool Activiteitkaart::hasHeightForWidth() const {
+    return true;
+}
+
+int Activiteitkaart::heightForWidth(int breedte) const {
+    return schikking(breedte).hoogte;
+}
+
+QSize Activiteitkaart::sizeHint() const {
+    const int naast = m_knoprij->isHidden() ? 0 : knopafstand + m_knoprij->sizeHint().width();
+    const int breedte = tekstX + tekstMinstens + naast + randX;
+    return {breedte, heightForWidth(width() > 0 ? width() : breedte)};
+}
+
+QSize Activiteitkaart::minimumSizeHint() const {
+    return {tekstX + std::max(160, m_knoprij->minimumSizeHint().width()) + randX, randY + tegelmaat + randY};
 }
 
 void Activiteitkaart::resizeEvent(QResizeEvent* gebeurtenis) {
     QWidget::resizeEvent(gebeurtenis);
-    const int nodig = 12 + 42 + 12 + 260 + 12 + m_knoprij->sizeHint().width() + 12;
-    if ((width() < nodig) != m_eronder)
-        legKnoppen(width() < nodig);
+    schik();
 }
 
-QSize Activiteitkaart::minimumSizeHint() const {
-    return {12 + 42 + 12 + std::max(160, m_knoprij->minimumSizeHint().width()) + 12,
-            QWidget::minimumSizeHint().height()};
+bool Activiteitkaart::event(QEvent* gebeurtenis) {
+    // A part asks for other room (other letters): the list hears of the new height.
+    if (gebeurtenis->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        schik();
+    }
+    return QWidget::event(gebeurtenis);
 }
 
 Pilknop* Activiteitkaart::knop(Actie actie) const {
@@ -321,12 +388,10 @@ void Activiteitkaart::paintEvent(QPaintEvent*) {
     schilder.setPen(QPen(rand, breedte));
     schilder.drawPath(pad);
     // The tile behind the date.
-    if (auto* tegel = findChild<QWidget*>(u"datumtegel"_s)) {
-        QPainterPath tegelpad;
-        tegelpad.addRoundedRect(QRectF(tegel->geometry()), 10, 10);
-        QColor vlak = Palet::accentvlak();
-        if (m_model.voorbij())
-            vlak.setAlphaF(0.5);
-        schilder.fillPath(tegelpad, vlak);
-    }
+    QPainterPath tegelpad;
+    tegelpad.addRoundedRect(QRectF(m_tegel->geometry()), 10, 10);
+    QColor vlak = Palet::accentvlak();
+    if (m_model.voorbij())
+        vlak.setAlphaF(0.5);
+    schilder.fillPath(tegelpad, vlak);
 }

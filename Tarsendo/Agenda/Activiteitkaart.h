@@ -4,6 +4,7 @@
 #include "Tarsendo/Onderdelen/Ballon.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 
 #include <chrono>
@@ -11,7 +12,6 @@
 
 class Administratie;
 class Pilknop;
-class QGridLayout;
 class QMenu;
 
 // One activity of the activities list as a card: date tile, title, caption, calendar line, state
@@ -36,12 +36,16 @@ public:
     Ballon* herinnering() const { return m_ballon; }
     // Whether the pills and buttons stand under the text, for want of room beside it.
     bool knoppenEronder() const { return m_eronder; }
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int breedte) const override;
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     // The highlight it had fades out over `duur`, easing out.
     void vervaag(std::chrono::milliseconds duur);
     qreal glans() const { return m_glans; }
 
 protected:
+    bool event(QEvent* gebeurtenis) override;
     void paintEvent(QPaintEvent*) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
@@ -50,8 +54,17 @@ protected:
     void contextMenuEvent(QContextMenuEvent* gebeurtenis) override;
 
 private:
+    // Where the text and the pills go at a width, and the height that takes.
+    struct Schikking {
+        bool eronder = false;
+        QRect tekst;
+        QRect knoppen;
+        int hoogte = 0;
+    };
+    Schikking schikking(int breedte) const;
+    Schikking schikking(int breedte, bool eronder) const;
+    void schik();
     void toonHerinnering();
-    void legKnoppen(bool eronder);
 
     QPointer<Administratie> m_administratie;
     ActiviteitkaartModel m_model;
@@ -61,6 +74,7 @@ private:
     bool m_erboven = false;
     bool m_eronder = false;
     qreal m_glans = 0; // what is left of a highlight that fades
-    QGridLayout* m_rooster = nullptr;
+    QWidget* m_tegel = nullptr;
+    QWidget* m_tekst = nullptr;
     QWidget* m_knoprij = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "Tarsendo/Venster/Vensterwaarden.h"
 
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -22,13 +23,15 @@ void Vensterwaarden::zetToonmomentafdruk(std::function<void()> actie) {
     emit gewijzigd();
 }
 
+// Held weakly: the values are a child of their holder and may go before the widgets inside it, whose
+// own going still asks for them.
 void Vensterwaarden::hangAan(QWidget* drager) {
-    drager->setProperty(eigenschap, QVariant::fromValue(static_cast<QObject*>(this)));
+    drager->setProperty(eigenschap, QVariant::fromValue(QPointer<Vensterwaarden>(this)));
 }
 
 Vensterwaarden* Vensterwaarden::van(const QWidget* widget) {
     for (const QWidget* w = widget; w; w = w->parentWidget())
-        if (auto* waarden = qobject_cast<Vensterwaarden*>(w->property(eigenschap).value<QObject*>()))
+        if (Vensterwaarden* waarden = w->property(eigenschap).value<QPointer<Vensterwaarden>>())
             return waarden;
     return nullptr;
 }

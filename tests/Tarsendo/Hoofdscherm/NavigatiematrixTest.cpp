@@ -2,10 +2,13 @@
 // kind of detail it shows open, switched to every other destination by a sidebar click and by its
 // shortcut, and a new window opened on each state. Nothing crashes, Qt warns about nothing, no widget
 // flashes up as a window of its own, and the detail shown is the one chosen. On a screen of 1280 × 720
-// every sheet the window opens lies on the screen with its buttons in view.
+// every sheet the window opens lies on the screen with its buttons in view, and every screen, with a date
+// of every kind on the calendar, comes to rest maximised, back to normal and at the least and first size.
 #include "../../Kern/Opstelling.h"
 #include "Afdruk.h"
 #include "Bladknoppen.h"
+#include "Kaartsoorten.h"
+#include "Rustmeter.h"
 #include "Testscherm.h"
 
 #include "Kern/Hulp/Stappenplanvoorkeuren.h"
@@ -238,7 +241,8 @@ struct Wereld {
     HoofdScherm* scherm = nullptr;
     Losvensters los;
 
-    Wereld() {
+    // With `alleKaarten` the calendar holds a date of every kind of activity card.
+    explicit Wereld(bool alleKaarten = false) {
         o.klok.zet(om(2025, 10, 15, 12));
         Klok::vervangSysteem(&o.klok);
         a = std::make_shared<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), std::nullopt, o.bestanden,
@@ -304,6 +308,8 @@ struct Wereld {
         sonatine.titel = u"Sonatine"_s;
         sonatine.favoriet = true;
         a->zetWerken({sonatine});
+        if (alleKaarten)
+            vulMetAlleKaartsoorten(*a, u"A1"_s);
         a->zetGeladen(true);
         qApp->installEventFilter(&los);
         dezeWereld = this;
@@ -311,6 +317,10 @@ struct Wereld {
     ~Wereld() {
         dezeWereld = nullptr;
         qApp->removeEventFilter(&los);
+        // As in the application, the window closes before it goes: an editor still waiting saves while
+        // its screens are whole.
+        if (venster)
+            venster->close();
         venster.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Klok::vervangSysteem(nullptr);
@@ -1038,6 +1048,8 @@ private slots:
     void verlaten();
     void bladen_data();
     void bladen();
+    void maten_data();
+    void maten();
 
 private:
     // A new main window on the state `s` is in shows what `s` shows.
@@ -1460,6 +1472,47 @@ void NavigatiematrixTest::bladen() {
         return;
     getoond->reject();
     QTRY_VERIFY(!getoondBlad());
+}
+
+// Every screen of the walk, with a date of every kind on the calendar, maximised, back to normal, at the
+// least size and at its first size again: each time the window comes to rest without a warning.
+void NavigatiematrixTest::maten_data() {
+    verlaten_data();
+}
+
+void NavigatiematrixTest::maten() {
+    QFETCH(Zijbalkkeuze, bron);
+    QFETCH(QStringList, kiezen);
+
+    Wereld w(true);
+    HoofdScherm& s = w.open(bron);
+    w.ruimOp();
+    kies(s, bron, kiezen);
+    if (QTest::currentTestFailed())
+        return;
+    w.ruimOp();
+    // The hidden appointments show too.
+    if (Activiteiten* activiteiten = getoondeActiviteiten(s))
+        activiteiten->model().zetToonVerborgen(true);
+    // Back from maximised, the window takes the size the teacher gave it before.
+    w.venster->resize(1000, 650);
+    w.ruimOp();
+    Rustmeter rust(*w.venster);
+    const QList<std::pair<QString, std::function<void()>>> stappen{
+        {u"maximised"_s, [&w] { w.venster->showMaximized(); }},
+        {u"back to normal"_s, [&w] { w.venster->showNormal(); }},
+        {u"least size"_s, [&w] { w.venster->resize(Hoofdpagina::minimumGrootte); }},
+        {u"first size"_s, [&w] { w.venster->resize(Werkplek::beginmaat); }},
+    };
+    for (const auto& [stap, doe] : stappen) {
+        doe();
+        const QStringList onrustig = rust.wacht();
+        QVERIFY2(onrustig.isEmpty(), qPrintable(stap + u": still moving: "_s + onrustig.join(u", "_s)));
+        QVERIFY2(meldingen.isEmpty(), qPrintable(stap + u": "_s + meldingen.join(u" | "_s)));
+        QVERIFY2(w.los.gezien.isEmpty(),
+                 qPrintable(stap + u": shown loose: "_s + w.los.gezien.join(u", "_s)));
+    }
+    QVERIFY(!w.venster->isMaximized());
 }
 
 QTEST_MAIN(NavigatiematrixTest)

@@ -16,14 +16,17 @@
 #include "Tarsendo/Toonmomenten/Toonmomentdetail.h"
 #include "Tarsendo/Toonmomenten/ToonmomentdetailModel.h"
 #include "Tarsendo/Toonmomenten/Toonmomenten.h"
+#include "Tarsendo/Venster/Vensterwaarden.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -177,6 +180,26 @@ private slots:
         QCOMPARE(scherm->model().repetitieVoor()->id(), u"nieuw-proef-"_s);
         scherm->blad()->reject();
         QTRY_VERIFY(!scherm->model().repetitieVoor());
+    }
+
+    // A main window's page goes with a recital's detail in view: the page's values, made first, go
+    // before the screens inside it, and the detail that withdraws its print as it goes finds none.
+    void paginaGaatMetDetail() {
+        Voorbeeldscherm v;
+        HoofdScherm& s =
+            v.maak([](HoofdSchermModel::Stand& stand) { stand.keuze = Zijbalkkeuze::toonmomenten; });
+        auto* pagina = new QWidget;
+        auto* waarden = new Vensterwaarden(pagina);
+        waarden->hangAan(pagina);
+        auto* lagen = new QVBoxLayout(pagina);
+        lagen->addWidget(v.scherm.release());
+        pagina->resize(1440, 900);
+        pagina->show();
+        QTRY_VERIFY(s.findChild<Toonmomenten*>() && s.findChild<Toonmomenten*>()->detail());
+        QTRY_VERIFY(waarden->toonmomentafdruk());
+        QPointer<Toonmomentdetail> detail = s.findChild<Toonmomenten*>()->detail();
+        delete pagina;
+        QVERIFY(!detail);
     }
 
     // "PDF…" writes the recital's programme where the save dialog says, under the recital's name.
