@@ -1,5 +1,7 @@
 #include "Wolk/Documentopslag.h"
 
+#include "Bestandslaag.h"
+
 #include <QCborArray>
 #include <QCborMap>
 #include <QDateTime>
@@ -25,113 +27,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A file layer over the system's that remembers what a file held before each truncation that was
-// not synced yet: a power cut at that moment finds the old length, and so the old bytes, on disk.
+// Remembers what a file held before each truncation that was not synced yet: a power cut at that moment
+// finds the old length, and so the old bytes, on disk.
 namespace Stroomuitval {
 
-sqlite3_vfs* systeem = nullptr;
-sqlite3_vfs laag;
-sqlite3_io_methods methoden;
 QHash<QString, QByteArray> nietGesyncteInkorting;
 
-struct Bestand {
-    sqlite3_file basis;
-    QString* pad;
-    sqlite3_file* echt() { return reinterpret_cast<sqlite3_file*>(this + 1); }
-};
-
-Bestand* bestand(sqlite3_file* f) {
-    return reinterpret_cast<Bestand*>(f);
-}
-
-int sluit(sqlite3_file* f) {
-    const int rc = bestand(f)->echt()->pMethods->xClose(bestand(f)->echt());
-    delete bestand(f)->pad;
-    return rc;
-}
-int lees(sqlite3_file* f, void* buf, int n, sqlite3_int64 plek) {
-    return bestand(f)->echt()->pMethods->xRead(bestand(f)->echt(), buf, n, plek);
-}
-int schrijf(sqlite3_file* f, const void* buf, int n, sqlite3_int64 plek) {
-    return bestand(f)->echt()->pMethods->xWrite(bestand(f)->echt(), buf, n, plek);
-}
-int grootte(sqlite3_file* f, sqlite3_int64* uit) {
-    return bestand(f)->echt()->pMethods->xFileSize(bestand(f)->echt(), uit);
-}
-int kortIn(sqlite3_file* f, sqlite3_int64 lengte) {
-    Bestand* b = bestand(f);
-    sqlite3_int64 was = 0;
-    b->echt()->pMethods->xFileSize(b->echt(), &was);
-    if (was > lengte && !nietGesyncteInkorting.contains(*b->pad)) {
-        QByteArray inhoud(qsizetype(was), '\0');
-        b->echt()->pMethods->xRead(b->echt(), inhoud.data(), int(was), 0);
-        nietGesyncteInkorting.insert(*b->pad, inhoud);
-    }
-    return b->echt()->pMethods->xTruncate(b->echt(), lengte);
-}
-int sync(sqlite3_file* f, int vlaggen) {
-    nietGesyncteInkorting.remove(*bestand(f)->pad);
-    return bestand(f)->echt()->pMethods->xSync(bestand(f)->echt(), vlaggen);
-}
-int vergrendel(sqlite3_file* f, int niveau) {
-    return bestand(f)->echt()->pMethods->xLock(bestand(f)->echt(), niveau);
-}
-int ontgrendel(sqlite3_file* f, int niveau) {
-    return bestand(f)->echt()->pMethods->xUnlock(bestand(f)->echt(), niveau);
-}
-int vergrendeld(sqlite3_file* f, int* uit) {
-    return bestand(f)->echt()->pMethods->xCheckReservedLock(bestand(f)->echt(), uit);
-}
-int bestandsopdracht(sqlite3_file* f, int op, void* arg) {
-    return bestand(f)->echt()->pMethods->xFileControl(bestand(f)->echt(), op, arg);
-}
-int sectorgrootte(sqlite3_file* f) {
-    return bestand(f)->echt()->pMethods->xSectorSize(bestand(f)->echt());
-}
-int kenmerken(sqlite3_file* f) {
-    return bestand(f)->echt()->pMethods->xDeviceCharacteristics(bestand(f)->echt());
-}
-
-int open(sqlite3_vfs*, sqlite3_filename naam, sqlite3_file* f, int vlaggen, int* uitvlaggen) {
-    Bestand* b = bestand(f);
-    std::memset(b, 0, sizeof(Bestand));
-    const int rc = systeem->xOpen(systeem, naam, b->echt(), vlaggen, uitvlaggen);
-    if (b->echt()->pMethods == nullptr) {
-        return rc;
-    }
-    b->pad = new QString(naam ? QString::fromUtf8(naam) : QString());
-    b->basis.pMethods = &methoden;
-    return rc;
-}
-
 void installeer() {
-    systeem = sqlite3_vfs_find(nullptr);
-    laag = *systeem;
-    laag.zName = "stroomuitval";
-    laag.szOsFile = int(sizeof(Bestand)) + systeem->szOsFile;
-    laag.xOpen = open;
-    laag.pNext = nullptr;
-    methoden = {};
-    // Version 1: no shared memory and no memory mapping, so every change passes through here.
-    methoden.iVersion = 1;
-    methoden.xClose = sluit;
-    methoden.xRead = lees;
-    methoden.xWrite = schrijf;
-    methoden.xTruncate = kortIn;
-    methoden.xSync = sync;
-    methoden.xFileSize = grootte;
-    methoden.xLock = vergrendel;
-    methoden.xUnlock = ontgrendel;
-    methoden.xCheckReservedLock = vergrendeld;
-    methoden.xFileControl = bestandsopdracht;
-    methoden.xSectorSize = sectorgrootte;
-    methoden.xDeviceCharacteristics = kenmerken;
-    sqlite3_vfs_register(&laag, 1);
+    Bestandslaag::haken().voorInkorting = [](const QString& pad, sqlite3_file* echt, sqlite3_int64 lengte) {
+        sqlite3_int64 was = 0;
+        echt->pMethods->xFileSize(echt, &was);
+        if (was > lengte && !nietGesyncteInkorting.contains(pad)) {
+            QByteArray inhoud(qsizetype(was), '\0');
+            echt->pMethods->xRead(echt, inhoud.data(), int(was), 0);
+            nietGesyncteInkorting.insert(pad, inhoud);
+        }
+    };
+    Bestandslaag::haken().voorSync = [](const QString& pad) { nietGesyncteInkorting.remove(pad); };
+    Bestandslaag::installeer();
 }
 
 void verwijder() {
-    sqlite3_vfs_unregister(&laag);
-    sqlite3_vfs_register(systeem, 1);
+    Bestandslaag::verwijder();
 }
 
 // Copies the folder as a power cut now would leave it on disk.
