@@ -1,5 +1,6 @@
 #include "Wolk/Documentopslag.h"
 
+#include "Wolk/Cborinhoud.h"
 #include "Wolk/Sqlitestap.h"
 #include "Wolk/Wolkfout.h"
 
@@ -274,18 +275,26 @@ bool Documentopslag::indexeerStap(const QString& schema, const QString& collecti
                 } else {
                     sqlite3_bind_null(alle, 3);
                 }
+                // Only the fields being built are read from each document: a whole lesson takes some
+                // ten times as long to decode.
+                QList<QByteArray> sleutels;
+                for (const QString& veld : velden) {
+                    sleutels.append(veld.toUtf8());
+                }
                 QElapsedTimer klok;
                 klok.start();
                 int gelezen = 0;
                 int rc;
                 while ((rc = sqlite3_step(alle)) == SQLITE_ROW) {
                     const QString id = kolomTekst(alle, 0);
-                    if (const std::optional<QCborMap> document = kolomDocument(alle, 1)) {
+                    const QByteArray cbor =
+                        QByteArray::fromRawData(static_cast<const char*>(sqlite3_column_blob(alle, 1)),
+                                                sqlite3_column_bytes(alle, 1));
+                    if (const std::optional<QCborMap> document = Cborinhoud::leesVelden(cbor, sleutels)) {
                         for (auto it = document->constBegin(); it != document->constEnd(); ++it) {
-                            const QString veld = it.key().toString();
                             const Zoekfilter::Sleutel s = Zoekfilter::sleutel(it.value());
-                            if (s.soort >= 0 && velden.contains(veld)) {
-                                stapIndexregel(invoegen, collectie, veld, s, id);
+                            if (s.soort >= 0) {
+                                stapIndexregel(invoegen, collectie, it.key().toString(), s, id);
                             }
                         }
                     } else {
