@@ -1,6 +1,6 @@
 // A file layer over the system's, the default for the connections opened while it is installed: every
 // read, truncation, sync and lock passes through it, and a test hooks in where it needs to (what a power
-// cut would leave on disk).
+// cut would leave on disk, a slow disk, a build caught halfway).
 #pragma once
 
 #include <QString>
@@ -16,6 +16,10 @@ public:
         // Before the file at `pad`, still whole in `echt`, is cut to `lengte`.
         std::function<void(const QString& pad, sqlite3_file* echt, sqlite3_int64 lengte)> voorInkorting;
         std::function<void(const QString& pad)> voorSync;
+        std::function<void()> voorLezen;
+        // Around asking for a lock of `niveau` (SQLITE_LOCK_SHARED …), the second with SQLite's answer.
+        std::function<void(int niveau)> voorVergrendeling;
+        std::function<void(int niveau, int rc)> naVergrendeling;
     };
     // Called from every thread that uses a connection: set before they open, cleared after they end.
     static Haken& haken() {
@@ -94,6 +98,9 @@ private:
         return rc;
     }
     static int lees(sqlite3_file* f, void* buf, int n, sqlite3_int64 plek) {
+        if (haken().voorLezen) {
+            haken().voorLezen();
+        }
         return echt(f)->pMethods->xRead(echt(f), buf, n, plek);
     }
     static int schrijf(sqlite3_file* f, const void* buf, int n, sqlite3_int64 plek) {
@@ -114,7 +121,16 @@ private:
     static int grootte(sqlite3_file* f, sqlite3_int64* uit) {
         return echt(f)->pMethods->xFileSize(echt(f), uit);
     }
-    static int vergrendel(sqlite3_file* f, int niveau) { return echt(f)->pMethods->xLock(echt(f), niveau); }
+    static int vergrendel(sqlite3_file* f, int niveau) {
+        if (haken().voorVergrendeling) {
+            haken().voorVergrendeling(niveau);
+        }
+        const int rc = echt(f)->pMethods->xLock(echt(f), niveau);
+        if (haken().naVergrendeling) {
+            haken().naVergrendeling(niveau, rc);
+        }
+        return rc;
+    }
     static int ontgrendel(sqlite3_file* f, int niveau) { return echt(f)->pMethods->xUnlock(echt(f), niveau); }
     static int vergrendeld(sqlite3_file* f, int* uit) {
         return echt(f)->pMethods->xCheckReservedLock(echt(f), uit);
