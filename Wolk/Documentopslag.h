@@ -76,11 +76,12 @@ public:
     // process waits for the lock, and else after a quarter of a second, so that writes of other
     // connections pass in between; a write meanwhile keeps the entries of a field being built, and a
     // query takes the field only once it is complete. Gives the paths of the damaged documents it
-    // met, for the asking store to report. Stops within its step once `stop` is set, its progress
-    // kept. Throws Wolkfout.
+    // met, for the asking store to report. Stops within its step once `stop` is set, or `voorrang`
+    // is above zero (a query waits for another build), its progress kept. Throws Wolkfout.
     static QStringList indexeerApart(const QString& accountbestand, const QString& gedeeldbestand,
                                      const QMap<QString, QStringList>& velden,
-                                     const std::atomic<bool>* stop = nullptr);
+                                     const std::atomic<bool>* stop = nullptr,
+                                     const std::atomic<int>* voorrang = nullptr);
     // The most documents one step of a build reads (tests make it small).
     static void zetIndexstap(int documenten);
     // Ordered by document id. A large answer of a read is kept for a listener of the same query, and
@@ -160,8 +161,9 @@ private:
 
     sqlite3* m_db = nullptr;
     bool m_apart = false;
-    // Set once the database that asked for this build ends (`indexeerApart`).
+    // Set once the database that asked for this build ends, or a query of it waits (`indexeerApart`).
     const std::atomic<bool>* m_stop = nullptr;
+    const std::atomic<int>* m_voorrang = nullptr;
     // A build's connection that holds the write lock, counted for the writers that wait for it.
     bool m_houdtSlot = false;
     QHash<QString, sqlite3_stmt*> m_opdrachten;

@@ -150,7 +150,7 @@ void Documentopslag::indexeer(const QString& schema, const QString& collectie,
 }
 
 bool Documentopslag::bouwStopt() const {
-    return m_stop && m_stop->load();
+    return (m_stop && m_stop->load()) || (m_voorrang && m_voorrang->load() > 0);
 }
 
 bool Documentopslag::stapVoorbij() const {
@@ -374,9 +374,10 @@ bool Documentopslag::indexeerStap(const QString& schema, const QString& collecti
 
 QStringList Documentopslag::indexeerApart(const QString& accountbestand, const QString& gedeeldbestand,
                                           const QMap<QString, QStringList>& velden,
-                                          const std::atomic<bool>* stop) {
+                                          const std::atomic<bool>* stop, const std::atomic<int>* voorrang) {
     Documentopslag opslag(accountbestand, gedeeldbestand, true);
     opslag.m_stop = stop;
+    opslag.m_voorrang = voorrang;
     // Waits as long as a query would rather wait than fail: another program's transaction.
     opslag.m_wachttijd = 60000;
     for (auto it = velden.cbegin(); it != velden.cend() && !opslag.bouwStopt(); ++it) {

@@ -1,6 +1,6 @@
 // A file layer over the system's, the default for the connections opened while it is installed: every
-// read, truncation, sync and lock passes through it, and a test hooks in where it needs to (what a power
-// cut would leave on disk, a slow disk, a build caught halfway).
+// opening, read, truncation, sync and lock passes through it, and a test hooks in where it needs to (what a
+// power cut would leave on disk, a slow disk, a build caught halfway).
 #pragma once
 
 #include <QString>
@@ -15,6 +15,7 @@ public:
     struct Haken {
         // Before the file at `pad`, still whole in `echt`, is cut to `lengte`.
         std::function<void(const QString& pad, sqlite3_file* echt, sqlite3_int64 lengte)> voorInkorting;
+        std::function<void(const QString& pad)> voorOpenen;
         std::function<void(const QString& pad)> voorSync;
         std::function<void()> voorLezen;
         // Around asking for a lock of `niveau` (SQLITE_LOCK_SHARED …), the second with SQLite's answer.
@@ -82,6 +83,9 @@ private:
     static sqlite3_file* echt(sqlite3_file* f) { return bestand(f)->echt(); }
 
     static int open(sqlite3_vfs*, sqlite3_filename naam, sqlite3_file* f, int vlaggen, int* uitvlaggen) {
+        if (haken().voorOpenen) {
+            haken().voorOpenen(naam ? QString::fromUtf8(naam) : QString());
+        }
         Bestand* b = bestand(f);
         std::memset(b, 0, sizeof(Bestand));
         const int rc = systeem()->xOpen(systeem(), naam, b->echt(), vlaggen, uitvlaggen);

@@ -1262,6 +1262,163 @@ private slots:
             verwacht);
     }
 
+    // The background builds the named fields in the order they were named (the first screens' first),
+    // a collection at a time.
+    void genoemdeVeldenInDeGenoemdeVolgorde() {
+        auto batch = m_db->batch();
+        for (int i = 0; i < 20; ++i) {
+            batch.zet(m_db->document(eigen(u"lessen/L%1"_s.arg(i))),
+                      {{u"inschrijvingId"_s, u"i%1"_s.arg(i)}});
+            batch.zet(m_db->document(eigen(u"repertoire/R%1"_s.arg(i))),
+                      {{u"inschrijvingId"_s, u"i%1"_s.arg(i)}});
+        }
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { batch.verstuur(std::move(v)); }));
+        m_db.reset();
+
+        // The second build is held at its start until the test has looked.
+        std::mutex slot;
+        std::condition_variable signaal;
+        int geopend = 0;
+        bool verder = false;
+        const QThread* venster = QThread::currentThread();
+        const QString bestand = Documentdatabank::accountbestand(m_map->path(), m_uid);
+        Bestandslaag::haken().voorOpenen = [&](const QString& pad) {
+            if (QThread::currentThread() == venster || pad != bestand) {
+                return;
+            }
+            std::unique_lock l(slot);
+            if (++geopend == 2) {
+                signaal.wait_for(l, std::chrono::seconds(10), [&] { return verder; });
+            }
+        };
+        Bestandslaag::installeer();
+        const auto opruimen = qScopeGuard([&] {
+            {
+                const std::lock_guard l(slot);
+                verder = true;
+                signaal.notify_all();
+            }
+            m_db.reset();
+            Bestandslaag::verwijder();
+        });
+        openDatabank();
+        m_db->indexeerVooraf(eigen(u"repertoire"_s), {u"inschrijvingId"_s});
+        m_db->indexeerVooraf(eigen(u"lessen"_s), {u"inschrijvingId"_s});
+        QVERIFY(wacht(m_db->document(eigen(u"lessen/L0"_s)).haalOp()).bestaat());
+        QTRY_COMPARE(([&] {
+                         const std::lock_guard l(slot);
+                         return geopend;
+                     }()),
+                     2);
+        QCOMPARE(opBestand(u"SELECT group_concat(collectie) FROM indexen"_s),
+                 eigen(u"repertoire"_s).toUtf8());
+        {
+            const std::lock_guard l(slot);
+            verder = true;
+            signaal.notify_all();
+        }
+        QTRY_COMPARE(opBestand(u"SELECT count(*) FROM indexen"_s), QByteArray("2"));
+    }
+
+    // A query on a field without index does not wait for the background's build of another
+    // collection: that one stops within its step, the query's build goes first, and the background's
+    // goes on from where it stopped.
+    void eenVraagGaatVoorDeAchtergrondbouw() {
+        auto batch = m_db->batch();
+        QStringList lessen;
+        QStringList items;
+        const QString tekst(3000, u'x');
+        for (int i = 0; i < 300; ++i) {
+            const QString id = u"L%1"_s.arg(i, 3, 10, QChar(u'0'));
+            batch.zet(m_db->document(eigen(u"lessen/"_s + id)),
+                      {{u"inschrijvingId"_s, u"i%1"_s.arg(i % 10)}, {u"tekst"_s, tekst}});
+            lessen.append(i % 10 == 3 ? id : QString());
+        }
+        for (int i = 0; i < 20; ++i) {
+            const QString id = u"R%1"_s.arg(i, 2, 10, QChar(u'0'));
+            batch.zet(m_db->document(eigen(u"repertoire/"_s + id)),
+                      {{u"inschrijvingId"_s, u"i%1"_s.arg(i % 10)}});
+            items.append(i % 10 == 3 ? id : QString());
+        }
+        lessen.removeAll(QString());
+        items.removeAll(QString());
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { batch.verstuur(std::move(v)); }));
+        m_db.reset();
+
+        // The background's build is caught halfway until the query is asked, and its next build held
+        // at its start, after the query's, until the test has looked.
+        std::mutex slot;
+        std::condition_variable signaal;
+        int gelezen = 0;
+        int geopend = 0;
+        bool halverwege = false;
+        bool gevraagd = false;
+        bool verder = false;
+        const QThread* venster = QThread::currentThread();
+        const QString bestand = Documentdatabank::accountbestand(m_map->path(), m_uid);
+        Bestandslaag::Haken& haken = Bestandslaag::haken();
+        haken.voorLezen = [&] {
+            if (QThread::currentThread() == venster) {
+                return;
+            }
+            std::unique_lock l(slot);
+            if (++gelezen == 100) {
+                halverwege = true;
+                signaal.wait_for(l, std::chrono::seconds(10), [&] { return gevraagd; });
+            }
+        };
+        haken.voorOpenen = [&](const QString& pad) {
+            if (QThread::currentThread() == venster || pad != bestand) {
+                return;
+            }
+            std::unique_lock l(slot);
+            if (++geopend == 3) {
+                signaal.wait_for(l, std::chrono::seconds(10), [&] { return verder; });
+            }
+        };
+        const auto bij = [&](const auto& stand) {
+            const std::lock_guard l(slot);
+            return stand;
+        };
+        Bestandslaag::installeer();
+        const auto opruimen = qScopeGuard([&] {
+            {
+                const std::lock_guard l(slot);
+                gevraagd = verder = true;
+                signaal.notify_all();
+            }
+            m_db.reset();
+            Bestandslaag::verwijder();
+        });
+        openDatabank();
+        QVERIFY(wacht(m_db->document(eigen(u"lessen/L000"_s)).haalOp()).bestaat());
+        m_db->indexeerVooraf(eigen(u"lessen"_s), {u"inschrijvingId"_s});
+        QTRY_VERIFY_WITH_TIMEOUT(bij(halverwege), 20000);
+
+        auto vraag =
+            m_db->collectie(eigen(u"repertoire"_s)).waarGelijkAan(u"inschrijvingId"_s, u"i3"_s).haalOp();
+        {
+            const std::lock_guard l(slot);
+            gevraagd = true;
+            signaal.notify_all();
+        }
+        QCOMPARE(ids(wacht(std::move(vraag))), items);
+        QTRY_COMPARE(bij(geopend), 3);
+        const QString telling = u"SELECT count(*) FROM %1 WHERE collectie='%2' AND veld='inschrijvingId'"_s;
+        QCOMPARE(opBestand(telling.arg(u"indexen"_s, eigen(u"lessen"_s))), QByteArray("0"));
+        QCOMPARE(opBestand(telling.arg(u"indexbouw"_s, eigen(u"lessen"_s))), QByteArray("1"));
+        {
+            const std::lock_guard l(slot);
+            verder = true;
+            signaal.notify_all();
+        }
+        QTRY_COMPARE(opBestand(telling.arg(u"indexen"_s, eigen(u"lessen"_s))), QByteArray("1"));
+        QCOMPARE(
+            ids(wacht(
+                m_db->collectie(eigen(u"lessen"_s)).waarGelijkAan(u"inschrijvingId"_s, u"i3"_s).haalOp())),
+            lessen);
+    }
+
     // A write that meets the store's write lock held by another connection is set aside and tried
     // again from the event loop: the thread goes on, a read meanwhile sees the write as pending, and
     // it is stored once the lock goes, in order with the write after it.
