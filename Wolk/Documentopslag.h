@@ -82,7 +82,7 @@ public:
                                      const QMap<QString, QStringList>& velden,
                                      const std::atomic<bool>* stop = nullptr,
                                      const std::atomic<int>* voorrang = nullptr);
-    // The most documents one step of a build reads (tests make it small).
+    // The most documents one step of a build reads (tests make it small; 0: as many as its time allows).
     static void zetIndexstap(int documenten);
     // Ordered by document id. A large answer of a read is kept for a listener of the same query, and
     // given once (`voorLuisteraar`): a load reads a school year and then starts

@@ -206,7 +206,7 @@ constexpr int wisdeel = 2000;
 } // namespace
 
 void Documentopslag::zetIndexstap(int documenten) {
-    stapdocumenten = std::max(documenten, 1);
+    stapdocumenten = documenten > 0 ? documenten : std::numeric_limits<int>::max();
 }
 
 // `indexbouw.tot` is the id of the last document whose entries are in ('' none yet; null while the

@@ -1110,7 +1110,7 @@ private slots:
         }
         QVERIFY(!schrijfEnWacht([&](Voltooiing v) { batch.verstuur(std::move(v)); }));
         Documentopslag::zetIndexstap(1);
-        const auto herstel = qScopeGuard([] { Documentopslag::zetIndexstap(2000); });
+        const auto herstel = qScopeGuard([] { Documentopslag::zetIndexstap(0); });
         const Zoekvraag vraag =
             m_db->collectie(eigen(u"lessen"_s)).waarGelijkAan(u"inschrijvingId"_s, u"i3"_s);
         bool klaar = false;
@@ -1499,7 +1499,7 @@ private slots:
         }
         QVERIFY(!schrijfEnWacht([&](Voltooiing v) { batch.verstuur(std::move(v)); }));
         Documentopslag::zetIndexstap(1);
-        const auto herstel = qScopeGuard([] { Documentopslag::zetIndexstap(2000); });
+        const auto herstel = qScopeGuard([] { Documentopslag::zetIndexstap(0); });
         m_db->indexeerVooraf(eigen(u"lessen"_s), {u"inschrijvingId"_s});
         QTRY_VERIFY(opBestand(u"SELECT count(*) FROM velden WHERE veld='inschrijvingId'"_s).toInt() > 0);
         m_db.reset();

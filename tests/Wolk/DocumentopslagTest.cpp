@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -625,9 +626,50 @@ CREATE TABLE wachtrij(nummer INTEGER PRIMARY KEY, batch BLOB NOT NULL);)",
             QThread::usleep(2000);
         }
         bouwer.join();
-        Documentopslag::zetIndexstap(2000);
+        Documentopslag::zetIndexstap(0);
         QVERIFY2(tussendoor >= 20, qPrintable(QString::number(tussendoor)));
         QVERIFY2(langste < 200, qPrintable(QString::number(langste)));
+        QVERIFY(!opslag.mistIndex(lessen, {gelijk(u"n"_s, qint64(1))}));
+        vergelijkMetScan(opslag, inhoud);
+    }
+
+    // Entries of a field left from before, which no longer hold, are cleared before the build fills the
+    // field, a few thousand a statement: within one step, or a statement's worth a step.
+    void eenBouwWistWatVanVroegerBleef_data() {
+        QTest::addColumn<int>("stap");
+        QTest::newRow("lange stappen") << 0;
+        QTest::newRow("stappen van 1000") << 1000;
+    }
+
+    void eenBouwWistWatVanVroegerBleef() {
+        QFETCH(int, stap);
+        QTemporaryDir map;
+        const QString account = map.filePath(u"account.sqlite"_s);
+        const QString gedeeld = map.filePath(u"gedeeld.sqlite"_s);
+        Documentopslag opslag(account, gedeeld);
+        const QMap<QString, QCborMap> inhoud = vulVoorBouw(opslag);
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(account.toUtf8().constData(), &db), SQLITE_OK);
+        const auto sluit = qScopeGuard([db] { sqlite3_close(db); });
+        const auto tel = [db] {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, "SELECT count(*) FROM velden WHERE veld='n'", -1, &st, nullptr);
+            sqlite3_step(st);
+            const int uit = sqlite3_column_int(st, 0);
+            sqlite3_finalize(st);
+            return uit;
+        };
+        // Every document under ten numbers: 3,000 entries, of which 2,700 hold no longer.
+        const QByteArray sql = "WITH RECURSIVE w(v) AS (SELECT 0 UNION ALL SELECT v + 1 FROM w WHERE v < 9) "
+                               "INSERT INTO velden SELECT collectie, 'n', " +
+                               QByteArray::number(Zoekfilter::sleutel(QCborValue(1)).soort) +
+                               ", v, id FROM documenten, w";
+        QCOMPARE(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(tel(), 3000);
+        Documentopslag::zetIndexstap(stap);
+        const auto herstel = qScopeGuard([] { Documentopslag::zetIndexstap(0); });
+        Documentopslag::indexeerApart(account, gedeeld, {{lessen, {u"n"_s}}});
+        QCOMPARE(tel(), 300);
         QVERIFY(!opslag.mistIndex(lessen, {gelijk(u"n"_s, qint64(1))}));
         vergelijkMetScan(opslag, inhoud);
     }
