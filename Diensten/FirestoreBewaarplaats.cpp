@@ -167,7 +167,8 @@ Documentdatabank& FirestoreBewaarplaats::databank() const {
 }
 
 void FirestoreBewaarplaats::indexeerVooraf() const {
-    // The fields the loads, the listeners and a pupil's history below filter on.
+    // The fields the loads, the listeners and a pupil's history below filter on, in the order the
+    // first screens ask for them: the store builds those it lacks in this order.
     static const QList<std::pair<QString, QStringList>> eigen{
         {u"leerlingen"_s, {u"actief"_s}},
         {u"inschrijvingen"_s, {u"schooljaar"_s, u"leerlingId"_s}},

@@ -3,6 +3,7 @@
 #include <QCborArray>
 #include <QCborStreamReader>
 
+#include <QByteArrayView>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -114,8 +115,18 @@ bool zekerGeldig(const char* begin, qsizetype lengte) {
 // included, to that decode, which then decides.
 class Keuring {
 public:
-    explicit Keuring(const QByteArray& bytes)
-        : m_p(reinterpret_cast<const uchar*>(bytes.constData())), m_einde(m_p + bytes.size()) {}
+    // A pair of the outer map: its key's UTF-8 and the bytes of its value, one whole item.
+    struct Paar {
+        QByteArrayView sleutel;
+        QByteArrayView waarde;
+    };
+    using Paren = QVarLengthArray<Paar, 32>;
+
+    // The outer map's pairs go to `paren`, when given.
+    explicit Keuring(const QByteArray& bytes, Paren* paren = nullptr)
+        : m_p(reinterpret_cast<const uchar*>(bytes.constData()))
+        , m_einde(m_p + bytes.size())
+        , m_paren(paren) {}
 
     bool zekerGaaf() { return m_p < m_einde && (*m_p >> 5) == 5 && item(0) && m_p == m_einde; }
 
@@ -161,9 +172,15 @@ private:
         QVarLengthArray<std::pair<const uchar*, qsizetype>, 32> sleutels;
         for (quint64 i = 0; i < paren; ++i) {
             std::pair<const uchar*, qsizetype> sleutel;
-            if (!tekst(sleutel) || !item(diepte + 1))
+            if (!tekst(sleutel))
+                return false;
+            const uchar* waarde = m_p;
+            if (!item(diepte + 1))
                 return false;
             sleutels.append(sleutel);
+            if (diepte == 0 && m_paren)
+                m_paren->append(
+                    {QByteArrayView(sleutel.first, sleutel.second), QByteArrayView(waarde, m_p - waarde)});
         }
         const auto kleiner = [](const auto& a, const auto& b) {
             if (a.second != b.second)
@@ -217,6 +234,7 @@ private:
 
     const uchar* m_p;
     const uchar* const m_einde;
+    Paren* const m_paren;
 };
 
 } // namespace
@@ -252,4 +270,29 @@ std::optional<QCborMap> Cborinhoud::leesKaart(const QByteArray& bytes) {
 
 bool Cborinhoud::isKaart(const QByteArray& bytes) {
     return Keuring(bytes).zekerGaaf() || leesKaart(bytes).has_value();
+}
+
+std::optional<QCborMap> Cborinhoud::leesVelden(const QByteArray& bytes, const QList<QByteArray>& sleutels) {
+    Keuring::Paren paren;
+    if (Keuring(bytes, &paren).zekerGaaf()) {
+        QCborMap uit;
+        for (const Keuring::Paar& paar : std::as_const(paren)) {
+            if (sleutels.contains(paar.sleutel)) {
+                uit.insert(QString::fromUtf8(paar.sleutel), QCborValue::fromCbor(paar.waarde.toByteArray()));
+            }
+        }
+        return uit;
+    }
+    const std::optional<QCborMap> kaart = leesKaart(bytes);
+    if (!kaart) {
+        return std::nullopt;
+    }
+    QCborMap uit;
+    for (const QByteArray& sleutel : sleutels) {
+        const QString naam = QString::fromUtf8(sleutel);
+        if (kaart->contains(naam)) {
+            uit.insert(naam, kaart->value(naam));
+        }
+    }
+    return uit;
 }

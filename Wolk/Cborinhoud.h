@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <QList>
 
 #include <optional>
 
@@ -17,5 +18,8 @@ std::optional<QCborMap> leesKaart(const QByteArray& bytes);
 // Whether leesKaart reads the bytes, most often without building the map: for a caller that only
 // checks them and decodes later, or never.
 bool isKaart(const QByteArray& bytes);
+// The values of the outer keys `sleutels` (UTF-8) of the map that leesKaart reads, those that are there,
+// most often without building the rest: for a caller that needs only a few fields of each document.
+std::optional<QCborMap> leesVelden(const QByteArray& bytes, const QList<QByteArray>& sleutels);
 
 } // namespace Cborinhoud

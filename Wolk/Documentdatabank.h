@@ -19,6 +19,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class Aanmeldclient;
 class Documentopslag;
@@ -112,9 +114,11 @@ private:
     QCoro::Task<Documentmomentopname> leesDocument(QString pad, Bron bron);
     QCoro::Task<Zoekresultaat> zoek(QString collectie, QList<Zoekfilter> filters, Bron bron);
     QCoro::Task<> wachtOpIndex(QString collectie, QList<Zoekfilter> filters);
-    QCoro::Task<> bouwIndex(QMap<QString, QStringList> velden);
+    // Whether it was built, or stopped as asked; false when it failed.
+    QCoro::Task<bool> bouwIndex(QMap<QString, QStringList> velden, bool opAchtergrond);
     void planIndexbouw();
     QCoro::Task<> bouwIndexenOpAchtergrond();
+    std::optional<std::pair<QString, QStringList>> volgendeIndexbouw();
     QCoro::Task<qint64> tel(QString collectie, QList<Zoekfilter> filters);
     void schrijf(Mutatiebatch batch, Voltooiing voltooiing);
     Bewaring bewaar(Openstaand& batch, int wachtMs);
@@ -197,10 +201,11 @@ private:
     QFuture<void> m_indexbouw;
     // Set when the database ends: a build stops at its next step.
     std::shared_ptr<std::atomic<bool>> m_indexbouwStop = std::make_shared<std::atomic<bool>>(false);
-    // The fields named by `indexeerVooraf`, per collection.
-    QMap<QString, QStringList> m_indexwensen;
+    // The builds that queries wait for, queued or under way: the background's gives way to them.
+    std::shared_ptr<std::atomic<int>> m_wachtendeVragen = std::make_shared<std::atomic<int>>(0);
+    // The fields named by `indexeerVooraf`, per collection, in the order they were first named.
+    QList<std::pair<QString, QStringList>> m_indexwensen;
     bool m_indexbouwLoopt = false;
-    bool m_indexbouwOpnieuw = false;
     bool m_vanEldersGepland = false;
     // The shared file's version as other connections left it when the listeners last read it.
     qint64 m_gedeeldeVersie = -1;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -39,8 +40,14 @@ CREATE TABLE IF NOT EXISTS %1.indexbouw(
 )";
 
 // How many transactions of this process's stores (not an index build's) wait for the write lock: a
-// build lets them go first between its steps.
+// build ends its step for them and lets them go first.
 std::atomic<int> wachtendeSchrijvers{0};
+// How many index builds of this process hold the write lock without waiting for another connection
+// themselves: such a build hands the lock over as soon as a writer waits.
+std::atomic<int> bouwersMetSlot{0};
+// The longest a transaction waits for another connection's lock, and a writer for a build of this
+// process that hands it over.
+constexpr int gewoneWachttijdMs = 5000;
 
 // The open stores, for laatCachesLos.
 QMutex geopendSlot;
@@ -125,6 +132,7 @@ Documentopslag::Documentopslag(const QString& accountbestand, const QString& ged
 }
 
 Documentopslag::~Documentopslag() {
+    laatSlotLos();
     if (!m_apart) {
         const QMutexLocker slot(&geopendSlot);
         geopend().removeOne(this);
@@ -173,10 +181,19 @@ void Documentopslag::voerUit(const QString& sql) {
 }
 
 // Polls every millisecond rather than SQLite's growing sleeps: an index build hands the lock over
-// between steps of a few milliseconds, and a writer that slept 50 ms would miss most such gaps.
+// between its steps, and a writer that slept 50 ms would miss most such gaps.
 int Documentopslag::wachtOpSlot(void* opslag, int keer) {
     auto* o = static_cast<Documentopslag*>(opslag);
     if (keer == 0) {
+        o->m_bezetSinds.start();
+        o->m_wachtSinds.start();
+    }
+    if (o->m_apart) {
+        // A build that waits for another connection holds up this process's writers as that one does.
+        o->laatSlotLos();
+    } else if (bouwersMetSlot.load() > 0 && o->m_wachtSinds.elapsed() < gewoneWachttijdMs) {
+        // A build of this process ends its step at once for a waiting writer, but for the commit's sync,
+        // which a slow disk stretches past a write's short wait: only another program's hold counts.
         o->m_bezetSinds.start();
     }
     if (o->m_bezetSinds.elapsed() >= o->m_wachttijd) {
@@ -184,6 +201,17 @@ int Documentopslag::wachtOpSlot(void* opslag, int keer) {
     }
     sqlite3_sleep(1);
     return 1;
+}
+
+bool Documentopslag::schrijverWacht() {
+    return wachtendeSchrijvers.load() > 0;
+}
+
+void Documentopslag::laatSlotLos() {
+    if (m_houdtSlot) {
+        m_houdtSlot = false;
+        --bouwersMetSlot;
+    }
 }
 
 // Between two steps of a build: the writers of this process that wait for the lock take it first (up
@@ -236,6 +264,10 @@ bool Documentopslag::probeerBegin(int wachtMs) {
                                  u"De gegevens op deze computer konden niet bewerkt worden: %1"_s.arg(reden));
     }
     ++m_diepte;
+    if (m_apart) {
+        m_houdtSlot = true;
+        ++bouwersMetSlot;
+    }
     return true;
 }
 
@@ -243,6 +275,7 @@ void Documentopslag::bevestig() {
     if (m_diepte == 1) {
         voerUit(u"COMMIT"_s);
         --m_diepte;
+        laatSlotLos();
         return;
     }
     voerUit(u"RELEASE s%1"_s.arg(m_diepte--));
@@ -256,6 +289,7 @@ void Documentopslag::draaiTerug() {
     m_indexen.clear();
     if (m_diepte == 1) {
         --m_diepte;
+        const auto los = qScopeGuard([this] { laatSlotLos(); });
         // SQLite may have ended the transaction itself after an I/O error.
         if (!sqlite3_get_autocommit(m_db)) {
             voerUit(u"ROLLBACK"_s);

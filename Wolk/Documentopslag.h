@@ -72,16 +72,17 @@ public:
     // Builds the index of the fields in `velden` (collection to field names), and completes every
     // build begun before in those collections, on a connection of its own, opened and closed in the
     // calling thread, so that a query can wait for it without holding the thread that asked (see
-    // `Documentdatabank::zoek`). In steps, each in a transaction of a few milliseconds, so that
-    // writes of other connections pass in between; a write meanwhile keeps the entries of a field
-    // being built, and a query takes the field only once it is complete. Gives the paths of the
-    // damaged documents it met, for the asking store to report. Stops between two steps once `stop`
-    // is set, its progress kept. Throws Wolkfout.
+    // `Documentdatabank::zoek`). In steps, each a transaction that ends at once when a writer of this
+    // process waits for the lock, and else after a quarter of a second, so that writes of other
+    // connections pass in between; a write meanwhile keeps the entries of a field being built, and a
+    // query takes the field only once it is complete. Gives the paths of the damaged documents it
+    // met, for the asking store to report. Stops within its step once `stop` is set, or `voorrang`
+    // is above zero (a query waits for another build), its progress kept. Throws Wolkfout.
     static QStringList indexeerApart(const QString& accountbestand, const QString& gedeeldbestand,
                                      const QMap<QString, QStringList>& velden,
-                                     const std::atomic<bool>* stop = nullptr);
-    // The most documents one step of a build reads (tests make it small); a step also ends after a
-    // few milliseconds.
+                                     const std::atomic<bool>* stop = nullptr,
+                                     const std::atomic<int>* voorrang = nullptr);
+    // The most documents one step of a build reads (tests make it small; 0: as many as its time allows).
     static void zetIndexstap(int documenten);
     // Ordered by document id. A large answer of a read is kept for a listener of the same query, and
     // given once (`voorLuisteraar`): a load reads a school year and then starts
@@ -164,7 +165,12 @@ private:
     void bouwAf(const QString& schema, const QString& collectie);
     void perVeld(const QString& sql, const QString& collectie, const QStringList& velden);
     static int wachtOpSlot(void* opslag, int keer);
+    static bool schrijverWacht();
     static void laatSchrijversVoor();
+    void laatSlotLos();
+    // Whether a build ends its step here: a writer of this process waits, or the build is to stop.
+    bool stapVoorbij() const;
+    bool bouwStopt() const;
     void stapIndexregel(sqlite3_stmt* st, const QString& collectie, const QString& veld,
                         const Zoekfilter::Sleutel& sleutel, const QString& id);
     void schrijfIndex(const QString& schema, const QString& collectie, const QString& id, const QCborMap* oud,
@@ -176,17 +182,22 @@ private:
 
     sqlite3* m_db = nullptr;
     bool m_apart = false;
-    // Set once the database that asked for this build ends (`indexeerApart`).
+    // Set once the database that asked for this build ends, or a query of it waits (`indexeerApart`).
     const std::atomic<bool>* m_stop = nullptr;
+    const std::atomic<int>* m_voorrang = nullptr;
+    // A build's connection that holds the write lock, counted for the writers that wait for it.
+    bool m_houdtSlot = false;
     QHash<QString, sqlite3_stmt*> m_opdrachten;
     int m_diepte = 0;
     bool m_uitgesteldGekoppeld = false;
     QSet<QString> m_onleesbaar;
     // The indexed fields per collection, as read in the current transaction.
     QHash<QString, Indexvelden> m_indexen;
-    // How long a statement waits for another connection's lock, and since when it waits.
+    // How long a statement waits for another connection's lock, since when that one holds it, and
+    // since when it waits at all.
     int m_wachttijd = 5000;
     QElapsedTimer m_bezetSinds;
+    QElapsedTimer m_wachtSinds;
     std::function<void(const QString&)> m_melder;
 
     struct Antwoord {

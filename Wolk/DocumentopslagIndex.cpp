@@ -1,5 +1,6 @@
 #include "Wolk/Documentopslag.h"
 
+#include "Wolk/Cborinhoud.h"
 #include "Wolk/Sqlitestap.h"
 #include "Wolk/Wolkfout.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 // The field index: which fields of a collection are indexed, and their entries kept with every write.
 
@@ -147,9 +149,17 @@ void Documentopslag::indexeer(const QString& schema, const QString& collectie,
     bouwAf(schema, collectie);
 }
 
+bool Documentopslag::bouwStopt() const {
+    return (m_stop && m_stop->load()) || (m_voorrang && m_voorrang->load() > 0);
+}
+
+bool Documentopslag::stapVoorbij() const {
+    return bouwStopt() || (m_apart && schrijverWacht());
+}
+
 void Documentopslag::bouwAf(const QString& schema, const QString& collectie) {
     while (indexeerStap(schema, collectie)) {
-        if (m_stop && m_stop->load()) {
+        if (bouwStopt()) {
             return;
         }
         // Inside a transaction the steps are one: nobody can write in between.
@@ -185,15 +195,18 @@ void Documentopslag::meldIndexAan(const QString& schema, const QString& collecti
 namespace {
 
 // The most documents, and the longest time, one step of a build reads in a transaction. Each step
-// costs a commit synced to disk and the pause after it, 2-3 ms: with 5 ms steps the school's lessons
-// took half as long again to index as in one transaction, with 10 ms a writer still waits little.
-std::atomic<int> stapdocumenten{2000};
-constexpr qint64 stapduurNs = 10'000'000;
+// costs a commit synced to disk and the pause after it, 2-3 ms: steps of 10 ms made the school's
+// lessons take a third longer to index than one transaction. A writer of this process ends a step at
+// once, so a step need not be short for it; a quarter of a second lets another program's writes in.
+std::atomic<int> stapdocumenten{std::numeric_limits<int>::max()};
+constexpr qint64 stapduurNs = 250'000'000;
+// The leftover entries one statement clears, between which a step looks whether to end.
+constexpr int wisdeel = 2000;
 
 } // namespace
 
 void Documentopslag::zetIndexstap(int documenten) {
-    stapdocumenten = std::max(documenten, 1);
+    stapdocumenten = documenten > 0 ? documenten : std::numeric_limits<int>::max();
 }
 
 // `indexbouw.tot` is the id of the last document whose entries are in ('' none yet; null while the
@@ -234,22 +247,39 @@ bool Documentopslag::indexeerStap(const QString& schema, const QString& collecti
         const QString weg = u"DELETE FROM %1.indexbouw WHERE collectie=?1 AND veld=?2"_s.arg(schema);
         perVeld(weg, collectie, klaarElders);
         const int hoogstens = stapdocumenten.load();
+        QElapsedTimer klok;
+        klok.start();
+        // At least one document or part goes in a step, so that a build gets on among many writes.
+        const auto stapVol = [&](int gedaan) {
+            return gedaan >= hoogstens || klok.nsecsElapsed() >= stapduurNs ||
+                   (m_diepte == 1 && stapVoorbij());
+        };
         if (!wissen.isEmpty()) {
             sqlite3_stmt* st = opdracht(
                 u"DELETE FROM %1.velden WHERE (collectie, veld, soort, waarde, id) IN (SELECT collectie, "
                 u"veld, "
                 u"soort, waarde, id FROM %1.velden WHERE collectie=?1 AND veld=?2 LIMIT ?3)"_s.arg(schema));
+            const int deel = std::min(hoogstens, wisdeel);
             QStringList gewist;
+            int gedaan = 0;
             for (const QString& veld : std::as_const(wissen)) {
-                Terugzetter t{st};
-                bindTekst(st, 1, collectie);
-                bindTekst(st, 2, veld);
-                sqlite3_bind_int(st, 3, hoogstens);
-                if (sqlite3_step(st) != SQLITE_DONE) {
-                    faal(u"bewaard"_s);
-                }
-                if (sqlite3_changes(m_db) < hoogstens) {
+                int weg = 0;
+                do {
+                    Terugzetter t{st};
+                    bindTekst(st, 1, collectie);
+                    bindTekst(st, 2, veld);
+                    sqlite3_bind_int(st, 3, deel);
+                    if (sqlite3_step(st) != SQLITE_DONE) {
+                        faal(u"bewaard"_s);
+                    }
+                    weg = sqlite3_changes(m_db);
+                    gedaan += weg;
+                } while (weg == deel && !stapVol(gedaan));
+                if (weg < deel) {
                     gewist.append(veld);
+                }
+                if (stapVol(gedaan)) {
+                    break;
                 }
             }
             perVeld(u"UPDATE %1.indexbouw SET tot='' WHERE collectie=?1 AND veld=?2"_s.arg(schema), collectie,
@@ -274,25 +304,31 @@ bool Documentopslag::indexeerStap(const QString& schema, const QString& collecti
                 } else {
                     sqlite3_bind_null(alle, 3);
                 }
-                QElapsedTimer klok;
-                klok.start();
+                // Only the fields being built are read from each document: a whole lesson takes some
+                // ten times as long to decode.
+                QList<QByteArray> sleutels;
+                for (const QString& veld : velden) {
+                    sleutels.append(veld.toUtf8());
+                }
                 int gelezen = 0;
                 int rc;
                 while ((rc = sqlite3_step(alle)) == SQLITE_ROW) {
                     const QString id = kolomTekst(alle, 0);
-                    if (const std::optional<QCborMap> document = kolomDocument(alle, 1)) {
+                    const QByteArray cbor =
+                        QByteArray::fromRawData(static_cast<const char*>(sqlite3_column_blob(alle, 1)),
+                                                sqlite3_column_bytes(alle, 1));
+                    if (const std::optional<QCborMap> document = Cborinhoud::leesVelden(cbor, sleutels)) {
                         for (auto it = document->constBegin(); it != document->constEnd(); ++it) {
-                            const QString veld = it.key().toString();
                             const Zoekfilter::Sleutel s = Zoekfilter::sleutel(it.value());
-                            if (s.soort >= 0 && velden.contains(veld)) {
-                                stapIndexregel(invoegen, collectie, veld, s, id);
+                            if (s.soort >= 0) {
+                                stapIndexregel(invoegen, collectie, it.key().toString(), s, id);
                             }
                         }
                     } else {
                         // Matches nothing, as a query leaves it out.
                         meldOnleesbaar(collectie, id);
                     }
-                    if (++gelezen >= hoogstens || klok.nsecsElapsed() >= stapduurNs) {
+                    if (stapVol(++gelezen)) {
                         laatste = id;
                         break;
                     }
@@ -338,12 +374,13 @@ bool Documentopslag::indexeerStap(const QString& schema, const QString& collecti
 
 QStringList Documentopslag::indexeerApart(const QString& accountbestand, const QString& gedeeldbestand,
                                           const QMap<QString, QStringList>& velden,
-                                          const std::atomic<bool>* stop) {
+                                          const std::atomic<bool>* stop, const std::atomic<int>* voorrang) {
     Documentopslag opslag(accountbestand, gedeeldbestand, true);
     opslag.m_stop = stop;
+    opslag.m_voorrang = voorrang;
     // Waits as long as a query would rather wait than fail: another program's transaction.
     opslag.m_wachttijd = 60000;
-    for (auto it = velden.cbegin(); it != velden.cend() && !(stop && stop->load()); ++it) {
+    for (auto it = velden.cbegin(); it != velden.cend() && !opslag.bouwStopt(); ++it) {
         const QString schema = schemaVan(it.key());
         QStringList nieuw;
         const QSet<QString>& klaar = opslag.geindexeerd(schema, it.key()).klaar;

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -57,8 +58,9 @@ private slots:
         }
     }
 
-    // The quick check says what the full reading says, on every kind of damage.
-    void isKaartZoalsLeesKaart_data() {
+    // The quick check, and the quick reading of a few fields, say what the full reading says, on every
+    // kind of damage.
+    void snelZoalsLeesKaart_data() {
         QTest::addColumn<QByteArray>("bytes");
         const QCborMap les{
             {u"id"_s, u"L1"_s},
@@ -95,20 +97,41 @@ private slots:
         QTest::newRow("heel diep") << QByteArray::fromHex(QByteArray("a16178").repeated(40) + "00");
     }
 
-    void isKaartZoalsLeesKaart() {
+    void snelZoalsLeesKaart() {
         QFETCH(QByteArray, bytes);
-        QCOMPARE(Cborinhoud::isKaart(bytes), Cborinhoud::leesKaart(bytes).has_value());
+        const QList<QByteArray> sleutels{"datum", "naam", "duur", "taken",    "leeg",
+                                         "x",     "a",    "b",    "ontbreekt"};
+        const auto zelfde = [&sleutels](const QByteArray& b) {
+            const std::optional<QCborMap> kaart = Cborinhoud::leesKaart(b);
+            std::optional<QCborMap> velden;
+            if (kaart) {
+                velden.emplace();
+                for (const QByteArray& sleutel : sleutels) {
+                    if (kaart->contains(QString::fromUtf8(sleutel))) {
+                        velden->insert(QString::fromUtf8(sleutel), kaart->value(QString::fromUtf8(sleutel)));
+                    }
+                }
+            }
+            const std::optional<QCborMap> snel = Cborinhoud::leesVelden(b, sleutels);
+            if (Cborinhoud::isKaart(b) != kaart.has_value() || snel.has_value() != velden.has_value()) {
+                return false;
+            }
+            // Value for value, as the stored bytes they would be written as again.
+            return !snel || (snel->size() == velden->size() &&
+                             std::all_of(velden->cbegin(), velden->cend(), [&snel](const auto& paar) {
+                                 return snel->value(paar.first).toCbor() == paar.second.toCbor();
+                             }));
+        };
+        QVERIFY(zelfde(bytes));
         // Every single flipped bit and every cut of the same bytes as well.
         for (qsizetype i = 0; i < bytes.size(); ++i) {
             for (int bit = 0; bit < 8; ++bit) {
                 QByteArray geflipt = bytes;
                 geflipt[i] = char(geflipt.at(i) ^ (1 << bit));
-                QVERIFY2(Cborinhoud::isKaart(geflipt) == Cborinhoud::leesKaart(geflipt).has_value(),
-                         geflipt.toHex().constData());
+                QVERIFY2(zelfde(geflipt), geflipt.toHex().constData());
             }
             const QByteArray afgesneden = bytes.left(i);
-            QVERIFY2(Cborinhoud::isKaart(afgesneden) == Cborinhoud::leesKaart(afgesneden).has_value(),
-                     afgesneden.toHex().constData());
+            QVERIFY2(zelfde(afgesneden), afgesneden.toHex().constData());
         }
     }
 };

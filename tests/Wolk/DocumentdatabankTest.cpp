@@ -5,6 +5,7 @@
 #include "Wolk/Ingebouwdebackend.h"
 #include "Wolk/Veldwaarde.h"
 
+#include "Bestandslaag.h"
 #include "Foutcode.h"
 #include "Gebeurtenissen.h"
 #include "Stiltemeter.h"
@@ -20,12 +21,17 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimeZone>
 #include <QTimer>
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -1104,7 +1110,7 @@ private slots:
         }
         QVERIFY(!schrijfEnWacht([&](Voltooiing v) { batch.verstuur(std::move(v)); }));
         Documentopslag::zetIndexstap(1);
-        const auto herstel = qScopeGuard([] { Documentopslag::zetIndexstap(2000); });
+        const auto herstel = qScopeGuard([] { Documentopslag::zetIndexstap(0); });
         const Zoekvraag vraag =
             m_db->collectie(eigen(u"lessen"_s)).waarGelijkAan(u"inschrijvingId"_s, u"i3"_s);
         bool klaar = false;
@@ -1145,6 +1151,272 @@ private slots:
         }
         std::sort(verwacht.begin(), verwacht.end());
         QCOMPARE(ids(wacht(vraag.haalOp())), verwacht);
+    }
+
+    // A build ends its step for a write of the window that waits for the lock, within the step, and the
+    // sync of the commit that ends it does not count against that write's short wait for another
+    // program: on a disk however slow no write is set aside for the program's own build, and the index
+    // holds the write once complete.
+    void eenIndexbouwGeeftHetSlotAanDeSchrijver_data() {
+        QTest::addColumn<int>("syncMs");
+        QTest::newRow("gewone schijf") << 0;
+        QTest::newRow("trage schijf") << 30;
+    }
+    void eenIndexbouwGeeftHetSlotAanDeSchrijver() {
+        QFETCH(int, syncMs);
+        auto batch = m_db->batch();
+        QStringList verwacht;
+        // Each lesson about a page, so that the build reads the file all through its first step.
+        const QString tekst(3000, u'x');
+        for (int i = 0; i < 300; ++i) {
+            const QString id = u"L%1"_s.arg(i, 3, 10, QChar(u'0'));
+            batch.zet(m_db->document(eigen(u"lessen/"_s + id)),
+                      {{u"inschrijvingId"_s, u"i%1"_s.arg(i % 10)}, {u"tekst"_s, tekst}});
+            if (i % 10 == 3) {
+                verwacht.append(id);
+            }
+        }
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { batch.verstuur(std::move(v)); }));
+        m_db.reset();
+
+        // The build is caught halfway through a step until the window's write waits for the lock, and
+        // held before its next step until the test has looked.
+        std::mutex slot;
+        std::condition_variable signaal;
+        int gelezen = 0;
+        bool halverwege = false;
+        bool schrijverWacht = false;
+        bool overgedragen = false;
+        bool verder = false;
+        const QThread* venster = QThread::currentThread();
+        Bestandslaag::Haken& haken = Bestandslaag::haken();
+        haken.voorSync = [syncMs](const QString&) { QThread::msleep(syncMs); };
+        haken.voorLezen = [&] {
+            if (QThread::currentThread() == venster) {
+                return;
+            }
+            std::unique_lock l(slot);
+            if (++gelezen == 100) {
+                halverwege = true;
+                signaal.wait_for(l, std::chrono::seconds(10), [&] { return schrijverWacht; });
+            }
+        };
+        haken.naVergrendeling = [&](int niveau, int rc) {
+            if (QThread::currentThread() == venster && niveau == SQLITE_LOCK_RESERVED && rc == SQLITE_BUSY) {
+                const std::lock_guard l(slot);
+                schrijverWacht = halverwege;
+                signaal.notify_all();
+            }
+        };
+        haken.voorVergrendeling = [&](int niveau) {
+            if (QThread::currentThread() == venster || niveau != SQLITE_LOCK_SHARED) {
+                return;
+            }
+            std::unique_lock l(slot);
+            if (schrijverWacht) {
+                overgedragen = true;
+                signaal.wait_for(l, std::chrono::seconds(10), [&] { return verder; });
+            }
+        };
+        const auto bij = [&](const bool& stand) {
+            const std::lock_guard l(slot);
+            return stand;
+        };
+        Bestandslaag::installeer();
+        const auto opruimen = qScopeGuard([&] {
+            {
+                const std::lock_guard l(slot);
+                verder = true;
+                signaal.notify_all();
+            }
+            m_db.reset();
+            Bestandslaag::verwijder();
+        });
+        openDatabank();
+        const auto les = m_db->document(eigen(u"lessen/L999"_s));
+        QVERIFY(!wacht(les.haalOp()).bestaat());
+        m_db->indexeerVooraf(eigen(u"lessen"_s), {u"inschrijvingId"_s});
+        QTRY_VERIFY_WITH_TIMEOUT(bij(halverwege), 20000);
+
+        std::optional<std::optional<Wolkfout>> voltooid;
+        les.zet({{u"inschrijvingId"_s, u"i3"_s}}, [&](const std::optional<Wolkfout>& f) { voltooid = f; });
+        // Read before the event loop could try a write set aside again.
+        QVERIFY(!wacht(les.haalOp()).metagegevens().heeftOpenstaandeWijzigingen);
+        QVERIFY(bij(schrijverWacht));
+        QTRY_VERIFY(bij(overgedragen));
+        const QByteArray tot = opBestand(u"SELECT tot FROM indexbouw WHERE veld='inschrijvingId'"_s);
+        QVERIFY2(!tot.isEmpty() && tot < "L299", tot.constData());
+        QTRY_VERIFY(voltooid.has_value());
+        QVERIFY(!*voltooid);
+        {
+            const std::lock_guard l(slot);
+            verder = true;
+            signaal.notify_all();
+        }
+        QTRY_COMPARE(opBestand(u"SELECT count(*) FROM indexen WHERE veld='inschrijvingId'"_s),
+                     QByteArray("1"));
+        verwacht.append(u"L999"_s);
+        QCOMPARE(
+            ids(wacht(
+                m_db->collectie(eigen(u"lessen"_s)).waarGelijkAan(u"inschrijvingId"_s, u"i3"_s).haalOp())),
+            verwacht);
+    }
+
+    // The background builds the named fields in the order they were named (the first screens' first),
+    // a collection at a time.
+    void genoemdeVeldenInDeGenoemdeVolgorde() {
+        auto batch = m_db->batch();
+        for (int i = 0; i < 20; ++i) {
+            batch.zet(m_db->document(eigen(u"lessen/L%1"_s.arg(i))),
+                      {{u"inschrijvingId"_s, u"i%1"_s.arg(i)}});
+            batch.zet(m_db->document(eigen(u"repertoire/R%1"_s.arg(i))),
+                      {{u"inschrijvingId"_s, u"i%1"_s.arg(i)}});
+        }
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { batch.verstuur(std::move(v)); }));
+        m_db.reset();
+
+        // The second build is held at its start until the test has looked.
+        std::mutex slot;
+        std::condition_variable signaal;
+        int geopend = 0;
+        bool verder = false;
+        const QThread* venster = QThread::currentThread();
+        const QString bestand = Documentdatabank::accountbestand(m_map->path(), m_uid);
+        Bestandslaag::haken().voorOpenen = [&](const QString& pad) {
+            if (QThread::currentThread() == venster || pad != bestand) {
+                return;
+            }
+            std::unique_lock l(slot);
+            if (++geopend == 2) {
+                signaal.wait_for(l, std::chrono::seconds(10), [&] { return verder; });
+            }
+        };
+        Bestandslaag::installeer();
+        const auto opruimen = qScopeGuard([&] {
+            {
+                const std::lock_guard l(slot);
+                verder = true;
+                signaal.notify_all();
+            }
+            m_db.reset();
+            Bestandslaag::verwijder();
+        });
+        openDatabank();
+        m_db->indexeerVooraf(eigen(u"repertoire"_s), {u"inschrijvingId"_s});
+        m_db->indexeerVooraf(eigen(u"lessen"_s), {u"inschrijvingId"_s});
+        QVERIFY(wacht(m_db->document(eigen(u"lessen/L0"_s)).haalOp()).bestaat());
+        QTRY_COMPARE(([&] {
+                         const std::lock_guard l(slot);
+                         return geopend;
+                     }()),
+                     2);
+        QCOMPARE(opBestand(u"SELECT group_concat(collectie) FROM indexen"_s),
+                 eigen(u"repertoire"_s).toUtf8());
+        {
+            const std::lock_guard l(slot);
+            verder = true;
+            signaal.notify_all();
+        }
+        QTRY_COMPARE(opBestand(u"SELECT count(*) FROM indexen"_s), QByteArray("2"));
+    }
+
+    // A query on a field without index does not wait for the background's build of another
+    // collection: that one stops within its step, the query's build goes first, and the background's
+    // goes on from where it stopped.
+    void eenVraagGaatVoorDeAchtergrondbouw() {
+        auto batch = m_db->batch();
+        QStringList lessen;
+        QStringList items;
+        const QString tekst(3000, u'x');
+        for (int i = 0; i < 300; ++i) {
+            const QString id = u"L%1"_s.arg(i, 3, 10, QChar(u'0'));
+            batch.zet(m_db->document(eigen(u"lessen/"_s + id)),
+                      {{u"inschrijvingId"_s, u"i%1"_s.arg(i % 10)}, {u"tekst"_s, tekst}});
+            lessen.append(i % 10 == 3 ? id : QString());
+        }
+        for (int i = 0; i < 20; ++i) {
+            const QString id = u"R%1"_s.arg(i, 2, 10, QChar(u'0'));
+            batch.zet(m_db->document(eigen(u"repertoire/"_s + id)),
+                      {{u"inschrijvingId"_s, u"i%1"_s.arg(i % 10)}});
+            items.append(i % 10 == 3 ? id : QString());
+        }
+        lessen.removeAll(QString());
+        items.removeAll(QString());
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { batch.verstuur(std::move(v)); }));
+        m_db.reset();
+
+        // The background's build is caught halfway until the query is asked, and its next build held
+        // at its start, after the query's, until the test has looked.
+        std::mutex slot;
+        std::condition_variable signaal;
+        int gelezen = 0;
+        int geopend = 0;
+        bool halverwege = false;
+        bool gevraagd = false;
+        bool verder = false;
+        const QThread* venster = QThread::currentThread();
+        const QString bestand = Documentdatabank::accountbestand(m_map->path(), m_uid);
+        Bestandslaag::Haken& haken = Bestandslaag::haken();
+        haken.voorLezen = [&] {
+            if (QThread::currentThread() == venster) {
+                return;
+            }
+            std::unique_lock l(slot);
+            if (++gelezen == 100) {
+                halverwege = true;
+                signaal.wait_for(l, std::chrono::seconds(10), [&] { return gevraagd; });
+            }
+        };
+        haken.voorOpenen = [&](const QString& pad) {
+            if (QThread::currentThread() == venster || pad != bestand) {
+                return;
+            }
+            std::unique_lock l(slot);
+            if (++geopend == 3) {
+                signaal.wait_for(l, std::chrono::seconds(10), [&] { return verder; });
+            }
+        };
+        const auto bij = [&](const auto& stand) {
+            const std::lock_guard l(slot);
+            return stand;
+        };
+        Bestandslaag::installeer();
+        const auto opruimen = qScopeGuard([&] {
+            {
+                const std::lock_guard l(slot);
+                gevraagd = verder = true;
+                signaal.notify_all();
+            }
+            m_db.reset();
+            Bestandslaag::verwijder();
+        });
+        openDatabank();
+        QVERIFY(wacht(m_db->document(eigen(u"lessen/L000"_s)).haalOp()).bestaat());
+        m_db->indexeerVooraf(eigen(u"lessen"_s), {u"inschrijvingId"_s});
+        QTRY_VERIFY_WITH_TIMEOUT(bij(halverwege), 20000);
+
+        auto vraag =
+            m_db->collectie(eigen(u"repertoire"_s)).waarGelijkAan(u"inschrijvingId"_s, u"i3"_s).haalOp();
+        {
+            const std::lock_guard l(slot);
+            gevraagd = true;
+            signaal.notify_all();
+        }
+        QCOMPARE(ids(wacht(std::move(vraag))), items);
+        QTRY_COMPARE(bij(geopend), 3);
+        const QString telling = u"SELECT count(*) FROM %1 WHERE collectie='%2' AND veld='inschrijvingId'"_s;
+        QCOMPARE(opBestand(telling.arg(u"indexen"_s, eigen(u"lessen"_s))), QByteArray("0"));
+        QCOMPARE(opBestand(telling.arg(u"indexbouw"_s, eigen(u"lessen"_s))), QByteArray("1"));
+        {
+            const std::lock_guard l(slot);
+            verder = true;
+            signaal.notify_all();
+        }
+        QTRY_COMPARE(opBestand(telling.arg(u"indexen"_s, eigen(u"lessen"_s))), QByteArray("1"));
+        QCOMPARE(
+            ids(wacht(
+                m_db->collectie(eigen(u"lessen"_s)).waarGelijkAan(u"inschrijvingId"_s, u"i3"_s).haalOp())),
+            lessen);
     }
 
     // A write that meets the store's write lock held by another connection is set aside and tried
@@ -1227,7 +1499,7 @@ private slots:
         }
         QVERIFY(!schrijfEnWacht([&](Voltooiing v) { batch.verstuur(std::move(v)); }));
         Documentopslag::zetIndexstap(1);
-        const auto herstel = qScopeGuard([] { Documentopslag::zetIndexstap(2000); });
+        const auto herstel = qScopeGuard([] { Documentopslag::zetIndexstap(0); });
         m_db->indexeerVooraf(eigen(u"lessen"_s), {u"inschrijvingId"_s});
         QTRY_VERIFY(opBestand(u"SELECT count(*) FROM velden WHERE veld='inschrijvingId'"_s).toInt() > 0);
         m_db.reset();

@@ -1,5 +1,7 @@
 #include "Wolk/Documentopslag.h"
 
+#include "Bestandslaag.h"
+
 #include <QCborArray>
 #include <QCborMap>
 #include <QDateTime>
@@ -10,6 +12,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -25,113 +28,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A file layer over the system's that remembers what a file held before each truncation that was
-// not synced yet: a power cut at that moment finds the old length, and so the old bytes, on disk.
+// Remembers what a file held before each truncation that was not synced yet: a power cut at that moment
+// finds the old length, and so the old bytes, on disk.
 namespace Stroomuitval {
 
-sqlite3_vfs* systeem = nullptr;
-sqlite3_vfs laag;
-sqlite3_io_methods methoden;
 QHash<QString, QByteArray> nietGesyncteInkorting;
 
-struct Bestand {
-    sqlite3_file basis;
-    QString* pad;
-    sqlite3_file* echt() { return reinterpret_cast<sqlite3_file*>(this + 1); }
-};
-
-Bestand* bestand(sqlite3_file* f) {
-    return reinterpret_cast<Bestand*>(f);
-}
-
-int sluit(sqlite3_file* f) {
-    const int rc = bestand(f)->echt()->pMethods->xClose(bestand(f)->echt());
-    delete bestand(f)->pad;
-    return rc;
-}
-int lees(sqlite3_file* f, void* buf, int n, sqlite3_int64 plek) {
-    return bestand(f)->echt()->pMethods->xRead(bestand(f)->echt(), buf, n, plek);
-}
-int schrijf(sqlite3_file* f, const void* buf, int n, sqlite3_int64 plek) {
-    return bestand(f)->echt()->pMethods->xWrite(bestand(f)->echt(), buf, n, plek);
-}
-int grootte(sqlite3_file* f, sqlite3_int64* uit) {
-    return bestand(f)->echt()->pMethods->xFileSize(bestand(f)->echt(), uit);
-}
-int kortIn(sqlite3_file* f, sqlite3_int64 lengte) {
-    Bestand* b = bestand(f);
-    sqlite3_int64 was = 0;
-    b->echt()->pMethods->xFileSize(b->echt(), &was);
-    if (was > lengte && !nietGesyncteInkorting.contains(*b->pad)) {
-        QByteArray inhoud(qsizetype(was), '\0');
-        b->echt()->pMethods->xRead(b->echt(), inhoud.data(), int(was), 0);
-        nietGesyncteInkorting.insert(*b->pad, inhoud);
-    }
-    return b->echt()->pMethods->xTruncate(b->echt(), lengte);
-}
-int sync(sqlite3_file* f, int vlaggen) {
-    nietGesyncteInkorting.remove(*bestand(f)->pad);
-    return bestand(f)->echt()->pMethods->xSync(bestand(f)->echt(), vlaggen);
-}
-int vergrendel(sqlite3_file* f, int niveau) {
-    return bestand(f)->echt()->pMethods->xLock(bestand(f)->echt(), niveau);
-}
-int ontgrendel(sqlite3_file* f, int niveau) {
-    return bestand(f)->echt()->pMethods->xUnlock(bestand(f)->echt(), niveau);
-}
-int vergrendeld(sqlite3_file* f, int* uit) {
-    return bestand(f)->echt()->pMethods->xCheckReservedLock(bestand(f)->echt(), uit);
-}
-int bestandsopdracht(sqlite3_file* f, int op, void* arg) {
-    return bestand(f)->echt()->pMethods->xFileControl(bestand(f)->echt(), op, arg);
-}
-int sectorgrootte(sqlite3_file* f) {
-    return bestand(f)->echt()->pMethods->xSectorSize(bestand(f)->echt());
-}
-int kenmerken(sqlite3_file* f) {
-    return bestand(f)->echt()->pMethods->xDeviceCharacteristics(bestand(f)->echt());
-}
-
-int open(sqlite3_vfs*, sqlite3_filename naam, sqlite3_file* f, int vlaggen, int* uitvlaggen) {
-    Bestand* b = bestand(f);
-    std::memset(b, 0, sizeof(Bestand));
-    const int rc = systeem->xOpen(systeem, naam, b->echt(), vlaggen, uitvlaggen);
-    if (b->echt()->pMethods == nullptr) {
-        return rc;
-    }
-    b->pad = new QString(naam ? QString::fromUtf8(naam) : QString());
-    b->basis.pMethods = &methoden;
-    return rc;
-}
-
 void installeer() {
-    systeem = sqlite3_vfs_find(nullptr);
-    laag = *systeem;
-    laag.zName = "stroomuitval";
-    laag.szOsFile = int(sizeof(Bestand)) + systeem->szOsFile;
-    laag.xOpen = open;
-    laag.pNext = nullptr;
-    methoden = {};
-    // Version 1: no shared memory and no memory mapping, so every change passes through here.
-    methoden.iVersion = 1;
-    methoden.xClose = sluit;
-    methoden.xRead = lees;
-    methoden.xWrite = schrijf;
-    methoden.xTruncate = kortIn;
-    methoden.xSync = sync;
-    methoden.xFileSize = grootte;
-    methoden.xLock = vergrendel;
-    methoden.xUnlock = ontgrendel;
-    methoden.xCheckReservedLock = vergrendeld;
-    methoden.xFileControl = bestandsopdracht;
-    methoden.xSectorSize = sectorgrootte;
-    methoden.xDeviceCharacteristics = kenmerken;
-    sqlite3_vfs_register(&laag, 1);
+    Bestandslaag::haken().voorInkorting = [](const QString& pad, sqlite3_file* echt, sqlite3_int64 lengte) {
+        sqlite3_int64 was = 0;
+        echt->pMethods->xFileSize(echt, &was);
+        if (was > lengte && !nietGesyncteInkorting.contains(pad)) {
+            QByteArray inhoud(qsizetype(was), '\0');
+            echt->pMethods->xRead(echt, inhoud.data(), int(was), 0);
+            nietGesyncteInkorting.insert(pad, inhoud);
+        }
+    };
+    Bestandslaag::haken().voorSync = [](const QString& pad) { nietGesyncteInkorting.remove(pad); };
+    Bestandslaag::installeer();
 }
 
 void verwijder() {
-    sqlite3_vfs_unregister(&laag);
-    sqlite3_vfs_register(systeem, 1);
+    Bestandslaag::verwijder();
 }
 
 // Copies the folder as a power cut now would leave it on disk.
@@ -708,9 +626,50 @@ CREATE TABLE wachtrij(nummer INTEGER PRIMARY KEY, batch BLOB NOT NULL);)",
             QThread::usleep(2000);
         }
         bouwer.join();
-        Documentopslag::zetIndexstap(2000);
+        Documentopslag::zetIndexstap(0);
         QVERIFY2(tussendoor >= 20, qPrintable(QString::number(tussendoor)));
         QVERIFY2(langste < 200, qPrintable(QString::number(langste)));
+        QVERIFY(!opslag.mistIndex(lessen, {gelijk(u"n"_s, qint64(1))}));
+        vergelijkMetScan(opslag, inhoud);
+    }
+
+    // Entries of a field left from before, which no longer hold, are cleared before the build fills the
+    // field, a few thousand a statement: within one step, or a statement's worth a step.
+    void eenBouwWistWatVanVroegerBleef_data() {
+        QTest::addColumn<int>("stap");
+        QTest::newRow("lange stappen") << 0;
+        QTest::newRow("stappen van 1000") << 1000;
+    }
+
+    void eenBouwWistWatVanVroegerBleef() {
+        QFETCH(int, stap);
+        QTemporaryDir map;
+        const QString account = map.filePath(u"account.sqlite"_s);
+        const QString gedeeld = map.filePath(u"gedeeld.sqlite"_s);
+        Documentopslag opslag(account, gedeeld);
+        const QMap<QString, QCborMap> inhoud = vulVoorBouw(opslag);
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(account.toUtf8().constData(), &db), SQLITE_OK);
+        const auto sluit = qScopeGuard([db] { sqlite3_close(db); });
+        const auto tel = [db] {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, "SELECT count(*) FROM velden WHERE veld='n'", -1, &st, nullptr);
+            sqlite3_step(st);
+            const int uit = sqlite3_column_int(st, 0);
+            sqlite3_finalize(st);
+            return uit;
+        };
+        // Every document under ten numbers: 3,000 entries, of which 2,700 hold no longer.
+        const QByteArray sql = "WITH RECURSIVE w(v) AS (SELECT 0 UNION ALL SELECT v + 1 FROM w WHERE v < 9) "
+                               "INSERT INTO velden SELECT collectie, 'n', " +
+                               QByteArray::number(Zoekfilter::sleutel(QCborValue(1)).soort) +
+                               ", v, id FROM documenten, w";
+        QCOMPARE(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(tel(), 3000);
+        Documentopslag::zetIndexstap(stap);
+        const auto herstel = qScopeGuard([] { Documentopslag::zetIndexstap(0); });
+        Documentopslag::indexeerApart(account, gedeeld, {{lessen, {u"n"_s}}});
+        QCOMPARE(tel(), 300);
         QVERIFY(!opslag.mistIndex(lessen, {gelijk(u"n"_s, qint64(1))}));
         vergelijkMetScan(opslag, inhoud);
     }
