@@ -96,6 +96,10 @@ struct Documentdatabank::Luisteraar {
 
     bool geladen = false;
     bool dood = false;
+    // Loaded once its query's index is built, off the window's thread; after one wait it loads
+    // whatever the build's outcome.
+    bool wachtOpBouw = false;
+    bool bouwGewacht = false;
     // With a backend elsewhere: whether the server has answered since the listener started.
     bool vanServer = false;
     // Documents the cache still matches but the server's last answer left out, until they are
@@ -747,6 +751,43 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
     }
 }
 
+// A query listener whose field is not indexed yet would build it here, on the window's thread, and wait
+// there for another program's lock: it waits for the build as a query does, and loads after it.
+bool Documentdatabank::wachtEerstOpIndex(qint64 id, Luisteraar& l) {
+    if (l.isDocument || l.bouwGewacht) {
+        return false;
+    }
+    try {
+        if (meeleesEigenaar(l.collectie, l.filters) || !opslag().mistIndex(l.collectie, l.filters)) {
+            return false;
+        }
+    } catch (const Wolkfout&) {
+        // Loading says what failed.
+        return false;
+    }
+    l.wachtOpBouw = true;
+    laadNaIndex(id, l.collectie, l.filters);
+    return true;
+}
+
+QCoro::Task<> Documentdatabank::laadNaIndex(qint64 id, QString collectie, QList<Zoekfilter> filters) {
+    QPointer<Documentdatabank> zelf(this);
+    try {
+        co_await wachtOpIndex(std::move(collectie), std::move(filters));
+    } catch (const Wolkfout&) {
+        // Loading then builds on the window's own connection and says what failed.
+    }
+    if (!zelf) {
+        co_return;
+    }
+    const auto it = m_luisteraars.find(id);
+    if (it != m_luisteraars.end()) {
+        it->second->wachtOpBouw = false;
+        it->second->bouwGewacht = true;
+        planAflevering();
+    }
+}
+
 void Documentdatabank::verwerkWijzigingen(const QList<Wolkbackend::Wijziging>& wijzigingen) {
     bool iets = false;
     // Each new document is in its stored form once, for however many listeners take it: as the store
@@ -852,6 +893,9 @@ void Documentdatabank::leverAf() {
             continue;
         }
         const std::shared_ptr<Luisteraar> l = it->second;
+        if (!l->geladen && (l->wachtOpBouw || wachtEerstOpIndex(id, *l))) {
+            continue;
+        }
         if (!l->geladen) {
             laadLuisteraar(*l);
             if (m_backend->isExtern() && !l->fout) {

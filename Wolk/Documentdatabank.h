@@ -156,6 +156,8 @@ private:
     void vernieuwLuisteraars(const std::function<bool(const Luisteraar&)>& welke = {});
     void meldWachters();
     void laadLuisteraar(Luisteraar& l);
+    bool wachtEerstOpIndex(qint64 id, Luisteraar& l);
+    QCoro::Task<> laadNaIndex(qint64 id, QString collectie, QList<Zoekfilter> filters);
     void bewaarAntwoordenKort();
     void verwerkWijzigingen(const QList<Wolkbackend::Wijziging>& wijzigingen);
     void planAflevering();

@@ -61,6 +61,10 @@ QCoro::Task<bool> Documentdatabank::bouwIndex(QMap<QString, QStringList> velden,
                 return Documentopslag::indexeerApart(accountbestand, gedeeldbestand, velden, stop.get(),
                                                      opAchtergrond ? vragen.get() : nullptr);
             } catch (const Wolkfout& fout) {
+                // Stopped while it waited for another program's lock: as at any other step.
+                if (stop->load() || (opAchtergrond && vragen->load() > 0)) {
+                    return QStringList();
+                }
                 // A query then indexes on its own connection and says what failed.
                 qWarning().noquote() << u"[Wolk] index niet apart gebouwd: "_s +
                                             Documentpad::zonderGedeeldeSleutels(fout.melding());

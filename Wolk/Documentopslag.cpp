@@ -189,6 +189,11 @@ int Documentopslag::wachtOpSlot(void* opslag, int keer) {
         o->m_wachtSinds.start();
     }
     if (o->m_apart) {
+        // The end of the database, or a query that goes first, does not wait out another program's
+        // transaction: the build stops here, its progress kept.
+        if (o->bouwStopt()) {
+            return 0;
+        }
         // A build that waits for another connection holds up this process's writers as that one does.
         o->laatSlotLos();
     } else if (bouwersMetSlot.load() > 0 && o->m_wachtSinds.elapsed() < gewoneWachttijdMs) {

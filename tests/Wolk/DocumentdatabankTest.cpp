@@ -27,11 +27,13 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -459,8 +461,8 @@ private slots:
                     gezien.append(ids(*r));
                 });
         QVERIFY(gezien.isEmpty());
-        verwerkGebeurtenissen(5);
-        QCOMPARE(gezien, (QList<QStringList>{{u"L1"_s}}));
+        // After the field's index is built on the database's thread.
+        QTRY_COMPARE(gezien, (QList<QStringList>{{u"L1"_s}}));
 
         binnenAanroep = true;
         lessen.document(u"L2"_s).zet({{u"jaar"_s, 2023}});
@@ -721,7 +723,7 @@ private slots:
         lessen.waarGelijkAan(u"jaar"_s, 2023).luister([&](const auto& r, const auto&) {
             gezien.append({ids(*r), r->metagegevens.heeftOpenstaandeWijzigingen});
         });
-        verwerkGebeurtenissen(5);
+        QTRY_COMPARE(gezien.size(), 1);
 
         std::optional<std::optional<Wolkfout>> eerste;
         std::optional<std::optional<Wolkfout>> tweede;
@@ -792,7 +794,7 @@ private slots:
         const auto luister = [&] {
             registratie = vraag.luister(
                 [&](const std::optional<Zoekresultaat>& r, const std::optional<Wolkfout>&) { gezien = r; });
-            verwerkGebeurtenissen(5);
+            QTRY_VERIFY(gezien);
         };
         if (weg == u"zoeken"_s) {
             gezien = wacht(vraag.haalOp());
@@ -1511,6 +1513,88 @@ private slots:
                 m_db->collectie(eigen(u"lessen"_s)).waarGelijkAan(u"inschrijvingId"_s, u"i3"_s).haalOp())),
             verwacht);
         QCOMPARE(opBestand(u"SELECT count(*) FROM velden WHERE veld='inschrijvingId'"_s), QByteArray("400"));
+    }
+
+    // A listener whose field has no index yet waits for its build off the window's thread, also while
+    // another program holds the lock: the window goes on meanwhile, and the listener then gets its result.
+    void eenLuisteraarWachtOpZijnIndexBuitenDeDraad() {
+        auto batch = m_db->batch();
+        for (int i = 0; i < 40; ++i) {
+            batch.zet(m_db->document(eigen(u"lessen/L%1"_s.arg(i, 2, 10, QChar(u'0')))),
+                      {{u"inschrijvingId"_s, u"i%1"_s.arg(i % 4)}});
+        }
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { batch.verstuur(std::move(v)); }));
+        sqlite3* ander = nullptr;
+        QCOMPARE(
+            sqlite3_open(Documentdatabank::accountbestand(m_map->path(), m_uid).toUtf8().constData(), &ander),
+            SQLITE_OK);
+        const auto sluit = qScopeGuard([&] { sqlite3_close(ander); });
+        QCOMPARE(sqlite3_exec(ander, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+        QList<QStringList> gezien;
+        std::optional<Wolkfout> fout;
+        auto registratie =
+            m_db->collectie(eigen(u"lessen"_s))
+                .waarGelijkAan(u"inschrijvingId"_s, u"i1"_s)
+                .luister([&](const std::optional<Zoekresultaat>& r, const std::optional<Wolkfout>& f) {
+                    if (f) {
+                        fout = f;
+                        return;
+                    }
+                    gezien.append(ids(*r));
+                });
+        // Runs only when the window's thread is free: on it, the listener's load would wait out the lock.
+        bool vrij = false;
+        QTimer::singleShot(0, this, [&] {
+            vrij = gezien.isEmpty() && !fout;
+            QCOMPARE(sqlite3_exec(ander, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!gezien.isEmpty() || fout, 20000);
+        QVERIFY2(!fout, qPrintable(fout ? fout->melding() : QString()));
+        QVERIFY(vrij);
+        QCOMPARE(gezien.last(), (QStringList{u"L01"_s, u"L05"_s, u"L09"_s, u"L13"_s, u"L17"_s, u"L21"_s,
+                                             u"L25"_s, u"L29"_s, u"L33"_s, u"L37"_s}));
+        registratie.verwijder();
+    }
+
+    // A build that waits for another program's lock when the database ends does not wait it out: the
+    // end goes on while the other still holds the lock.
+    void eenBouwOpEenAnderSlotHoudtHetEindeNietOp() {
+        auto batch = m_db->batch();
+        for (int i = 0; i < 40; ++i) {
+            batch.zet(m_db->document(eigen(u"lessen/L%1"_s.arg(i))),
+                      {{u"inschrijvingId"_s, u"i%1"_s.arg(i % 4)}});
+        }
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { batch.verstuur(std::move(v)); }));
+        std::mutex slot;
+        std::condition_variable klaar;
+        bool gesloten = false;
+        std::atomic<bool> vast{false};
+        std::atomic<bool> losgelatenNaTijd{false};
+        const QString bestand = Documentdatabank::accountbestand(m_map->path(), m_uid);
+        std::thread ander([&] {
+            sqlite3* db = nullptr;
+            sqlite3_open(bestand.toUtf8().constData(), &db);
+            vast = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            std::unique_lock wacht(slot);
+            losgelatenNaTijd = !klaar.wait_for(wacht, std::chrono::seconds(30), [&] { return gesloten; });
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        });
+        const auto laatLos = qScopeGuard([&] {
+            {
+                const std::lock_guard l(slot);
+                gesloten = true;
+            }
+            klaar.notify_all();
+            ander.join();
+        });
+        QTRY_VERIFY(vast.load());
+        m_db->indexeerVooraf(eigen(u"lessen"_s), {u"inschrijvingId"_s});
+        // Long enough for the build to meet the lock on its thread; a shorter wait only tests less.
+        QTest::qWait(300);
+        m_db.reset();
+        QVERIFY(!losgelatenNaTijd.load());
     }
 
     // A cache of a remote server goes once everything is sent; a write the server never acknowledged

@@ -123,7 +123,8 @@ private slots:
                 programma.write("\n");
             QTest::qWait(slotMs);
         }
-        QVERIFY(programma.waitForFinished(30000));
+        // It may well have ended while the lock was still held.
+        QVERIFY(programma.state() == QProcess::NotRunning || programma.waitForFinished(30000));
         QCOMPARE(programma.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programma.exitCode(), 0);
 
