@@ -103,6 +103,7 @@
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Gemaildvinkje.h"
 #include "Tarsendo/Onderdelen/GemaildvinkjeModel.h"
+#include "Tarsendo/Onderdelen/Infoknop.h"
 #include "Tarsendo/Onderdelen/Kiespil.h"
 #include "Tarsendo/Onderdelen/Materiaalleeg.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
@@ -875,6 +876,46 @@ private slots:
                                   u"Canon in drie stemmen"_s, 10000);
         QVERIFY(les(lesId(groep, dag))->isAfwezig(rik));
         QVERIFY(!les(lesId(groep, dag))->isAfwezig(inschrijving(u"Emma"_s, m_groepsvak)));
+
+        // The explanation of the assignments, whose button stands near the window's trailing edge, reads
+        // whole and lies wholly on the screen in a window of the screen's size, the least one and maximised.
+        const auto uitlegknop = []() -> Infoknop* {
+            auto* blad = qobject_cast<Groepslesblad*>(scherm()->detail());
+            for (Infoknop* knop : blad ? blad->findChildren<Infoknop*>() : QList<Infoknop*>())
+                if (knop->isVisible() && knop->accessibleName().startsWith(u"Voor de hele groep."_s))
+                    return knop;
+            return nullptr;
+        };
+        const QSize gewoon = venster()->size();
+        for (const auto& [maat, naam] :
+             {std::pair(QSize(1440, 900), u"groot"_s), std::pair(QSize(1, 1), u"klein"_s),
+              std::pair(QSize(), u"gemaximaliseerd"_s)}) {
+            if (maat.isValid())
+                venster()->resize(maat);
+            else
+                venster()->showMaximized();
+            QTest::qWait(50);
+            QTRY_VERIFY(uitlegknop());
+            Infoknop* knop = uitlegknop();
+            QVERIFY(klik(knop));
+            QTRY_VERIFY(knop->uitlegvenster() && knop->uitlegvenster()->isVisible());
+            const QRect uitleg = knop->uitlegvenster()->geometry();
+            QVERIFY2(venster()->screen()->availableGeometry().contains(uitleg),
+                     qPrintable(naam + u": "_s + QDebug::toString(uitleg)));
+            QVERIFY(!uitleg.intersects(QRect(knop->mapToGlobal(QPoint(0, 0)), knop->size())));
+            for (QLabel* regel : knop->uitlegvenster()->findChildren<QLabel*>())
+                QVERIFY2(regel->height() >= regel->heightForWidth(regel->width()), qPrintable(regel->text()));
+            if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP")) {
+                QTest::qWait(50);
+                venster()->screen()->grabWindow(0).save(qEnvironmentVariable("PALVARO_AFDRUKMAP") +
+                                                        u"/lesdag-groepsles-uitleg-"_s + naam + u".png"_s);
+            }
+            knop->uitlegvenster()->close();
+            QTRY_VERIFY(!knop->uitlegvenster()->isVisible());
+        }
+        venster()->showNormal();
+        venster()->resize(gewoon);
+        QTRY_COMPARE(venster()->size(), gewoon);
     }
 
     // The group lesson's mail: its sheet opens on the lesson just written, and closes with Escape.
