@@ -146,6 +146,7 @@
 #include "Tarsendo/Venster/Productgegevens.h"
 #include "Tarsendo/Venster/Sjabloonvenster.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
+#include "Tarsendo/Venster/Werkplek.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -1131,6 +1132,15 @@ private slots:
         QTRY_VERIFY(venster()->findChild<Verzendpil*>() && venster()->findChild<Verzendpil*>()->isVisible());
         QTRY_COMPARE(venster()->findChild<Verzendpil*>()->tekstlabel()->text(),
                      u"Mail over Emma staat "_s + waar + u'.');
+        // In the window as it first opens, the page title and its school year read whole beside it.
+        QCOMPARE(venster()->size(), Werkplek::beginmaat);
+        for (const QString& naam : {u"titel"_s, u"ondertitel"_s}) {
+            auto* regel = qobject_cast<Afkaplabel*>(
+                scherm()->findChild<QWidget*>(u"werkbalk"_s)->findChild<QLabel*>(naam));
+            QVERIFY(regel && !regel->text().isEmpty());
+            QCOMPARE(regel->getoond(), regel->text());
+        }
+        afdruk(*venster(), u"daglijst-titel-met-melding"_s);
         QTRY_VERIFY(daglijst() && daglijst()->rij(emma) &&
                     daglijst()->rij(emma)->findChild<Gemaildvinkje*>(u"gemaild"_s));
         auto* vink = daglijst()->rij(emma)->findChild<Gemaildvinkje*>(u"gemaild"_s);
