@@ -131,10 +131,7 @@ QList<std::pair<QDate, QList<Lesmoment>>> perDag(const QList<Lesmoment>& momente
 }
 
 QString dagkop(const QDate& dag, const Kalender& kalender) {
-    QStringList woorden = kalender.locale().toString(dag, u"dddd d MMMM"_s).split(u' ');
-    for (QString& woord : woorden)
-        woord = Weergave::metHoofdletter(woord);
-    return woorden.join(u' ');
+    return Weergave::metHoofdletter(kalender.locale().toString(dag, u"dddd d MMMM"_s));
 }
 
 } // namespace Leswijzigingen

@@ -70,7 +70,7 @@ QSet<QString> standaardVinken(const Administratie& administratie, const QList<Le
                               const std::optional<Lesmoment>& alleen, Les::Afgelasting::Reden reden);
 // The moments by day in date order; inside a day in the order given.
 QList<std::pair<QDate, QList<Lesmoment>>> perDag(const QList<Lesmoment>& momenten, const Kalender& kalender);
-// "Dinsdag 14 Oktober": weekday, day and month, every word with a capital.
+// "Dinsdag 14 oktober": weekday, day and month, as a heading: only its first letter a capital.
 QString dagkop(const QDate& dag, const Kalender& kalender);
 // Who has the hour's lesson, as a sheet's row shows it: the group's name, else the pupils' names.
 QString mensen(const Administratie& administratie, const Lesuur& lesuur, const QDateTime& datum);

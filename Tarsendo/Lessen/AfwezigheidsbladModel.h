@@ -36,7 +36,7 @@ public:
         bool gekozen = false;
     };
     struct Dag {
-        QString kop; // "Dinsdag 14 Oktober"
+        QString kop; // "Dinsdag 14 oktober"
         QList<Rij> rijen;
     };
 

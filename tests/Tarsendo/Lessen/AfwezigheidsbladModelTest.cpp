@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(m.tot(), maandag);
         const QList<AfwezigheidsbladModel::Dag> dagen = m.dagen();
         QCOMPARE(dagen.size(), 1);
-        QCOMPARE(dagen[0].kop, u"Maandag 13 Oktober"_s);
+        QCOMPARE(dagen[0].kop, u"Maandag 13 oktober"_s);
         QCOMPARE(dagen[0].rijen.size(), 2);
         QCOMPARE(dagen[0].rijen[0].tijd, u"10:00–10:50"_s);
         QCOMPARE(dagen[0].rijen[0].mensen, b.a.groepsuurnaam(b.a.lesuurMetId(u"G"_s)));
@@ -118,12 +118,12 @@ private slots:
         m.zetTot(donderdag);
         const QList<AfwezigheidsbladModel::Dag> dagen = m.dagen();
         QCOMPARE(dagen.size(), 2);
-        QCOMPARE(dagen[0].kop, u"Dinsdag 14 Oktober"_s);
+        QCOMPARE(dagen[0].kop, u"Dinsdag 14 oktober"_s);
         QVERIFY(dagen[0].rijen[0].verplaatst);
         QVERIFY(!dagen[0].rijen[0].gekozen);
         m.zetGekozen(Blad::moment(u"V"_s, dinsdag), true);
         QVERIFY(!m.gekozen().contains(Blad::moment(u"V"_s, dinsdag).id()));
-        QCOMPARE(dagen[1].kop, u"Donderdag 16 Oktober"_s);
+        QCOMPARE(dagen[1].kop, u"Donderdag 16 oktober"_s);
         QVERIFY(dagen[1].rijen[0].gekozen); // the make-up lesson itself
 
         m.zetMailen(false);

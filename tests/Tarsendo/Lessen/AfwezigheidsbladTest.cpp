@@ -86,7 +86,7 @@ private slots:
         blad->model().zetTot(woensdag);
         QTRY_COMPARE(
             Bladvenster::teksten(*blad, u"dagkop"_s),
-            (QStringList{u"Maandag 13 Oktober"_s, u"Dinsdag 14 Oktober"_s, u"Woensdag 15 Oktober"_s}));
+            (QStringList{u"Maandag 13 oktober"_s, u"Dinsdag 14 oktober"_s, u"Woensdag 15 oktober"_s}));
         QCOMPARE(Bladvenster::teksten(*blad, u"mensen"_s),
                  (QStringList{u"Koor"_s, u"Ann Peeters, Bert Peeters"_s, u"Dirk Peeters"_s, u"Eva Peeters"_s,
                               u"Fien Peeters"_s}));

@@ -113,6 +113,7 @@
 #include "Tarsendo/Onderdelen/Portaalzin.h"
 #include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
+#include "Tarsendo/Onderdelen/Teltegel.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Opnames/Lesopnames.h"
 #include "Tarsendo/Ouderportaal/Berichten.h"
@@ -2245,6 +2246,9 @@ private slots:
         QVERIFY(klik(blad->findChild<Bladknop*>(u"naarVoorbeeld"_s)));
         QCOMPARE(blad->model().stap(), WerkeninlezenModel::Stap::voorbeeld);
         QCOMPARE(blad->inleesknop()->text(), u"1 toevoegen"_s);
+        // One new work, said so under its count.
+        QCOMPARE(blad->tegels()[1]->aantal(), 1);
+        QCOMPARE(blad->tegels()[1]->ondertitel(), u"nieuw werk"_s);
         QVERIFY(klik(blad->inleesknop()));
         QTRY_COMPARE(blad->model().stap(), WerkeninlezenModel::Stap::gedaan);
         QCOMPARE(blad->model().gedaanregels(), QStringList{u"1 werk toegevoegd"_s});
@@ -3338,6 +3342,11 @@ private slots:
         QVERIFY(klik(verder));
         QTRY_VERIFY(zichtbaar(u"voorbeeldstap"_s));
         QTRY_COMPARE(verder->text(), u"1 aanmaken"_s);
+        // One pupil to create, said so under its count.
+        QTRY_VERIFY(blad->findChild<QWidget*>(u"tegel:nieuw"_s));
+        QCOMPARE(blad->findChild<QWidget*>(u"tegel:nieuw"_s)->findChild<QLabel*>(u"ondertitel"_s)->text(),
+                 u"nieuwe leerling"_s);
+        afdrukMetBlad(*venster(), *blad, u"leerlingen-importeren-voorbeeld"_s);
         QTRY_VERIFY(verder->isEnabled());
         QVERIFY(klik(verder));
         QTRY_VERIFY(zichtbaar(u"gedaanstap"_s));
