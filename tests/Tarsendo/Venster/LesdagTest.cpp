@@ -2693,6 +2693,23 @@ private slots:
             QTRY_VERIFY(blad<Afwezigheidsblad>());
             QVERIFY(QTest::qWaitForWindowExposed(blad<Afwezigheidsblad>()));
             QTRY_VERIFY(blad<Afwezigheidsblad>()->bewaarknop()->text().endsWith(u"postvak"_s));
+            // The day as every date is written; Emma's lesson, moved to Thursday, stands apart as moved
+            // and unticked, and the Centrum hour names only Lars.
+            const Lesmoment centrum{m_lesuren.value(u"centrum"_s), belgischeKalender().beginVanDag(dag),
+                                    std::nullopt};
+            const QString lars = inschrijving(u"Lars"_s, u"Piano"_s);
+            QVERIFY(blad<Afwezigheidsblad>()->findChild<QLabel*>(u"dagkop"_s));
+            QCOMPARE(blad<Afwezigheidsblad>()->findChild<QLabel*>(u"dagkop"_s)->text(),
+                     u"Woensdag 14 oktober"_s);
+            QCheckBox* emmavink =
+                blad<Afwezigheidsblad>()->vinkje(Lesmoment{centrum.lesuurId, centrum.datum, emma});
+            QVERIFY(emmavink && !emmavink->isChecked() && !emmavink->isEnabled());
+            QCheckBox* uurvink = blad<Afwezigheidsblad>()->vinkje(centrum);
+            QVERIFY(uurvink && uurvink->isChecked());
+            QCOMPARE(uurvink->parentWidget()->findChild<QLabel*>(u"mensen"_s)->text(),
+                     administratie()
+                         .leerlingMetId(administratie().inschrijvingMetId(lars)->leerlingId)
+                         ->weergavenaam());
             bekijk(blad<Afwezigheidsblad>(), u"afwezigheid"_s);
             sluit(blad<Afwezigheidsblad>());
 
@@ -2702,6 +2719,10 @@ private slots:
             QPointer<Dagverplaatsblad> dagblad = zichtbaar<Dagverplaatsblad>(u"dagverplaatsblad"_s);
             QVERIFY(QTest::qWaitForWindowExposed(dagblad));
             QCOMPARE(dagblad->verplaatsknop()->text(), u"Verplaats, mail in postvak"_s);
+            // Emma's moved lesson does not move along.
+            for (const DagverplaatsbladModel::Rij& rij : dagblad->model().rijen())
+                if (rij.moment == centrum)
+                    QVERIFY2(!rij.mensen.contains(u"Emma"_s), qPrintable(rij.mensen));
             bekijk(dagblad, u"lessen-verplaatsen"_s);
             sluit(dagblad);
 
@@ -2732,6 +2753,10 @@ private slots:
 
             QVERIFY(naar(Zijbalkkeuze::leswijzigingen));
             QTRY_VERIFY(zichtbaar<Leswijzigingenscherm>(u"leswijzigingenscherm"_s));
+            QTRY_COMPARE(zichtbaar<Leswijzigingenscherm>(u"leswijzigingenscherm"_s)
+                             ->findChild<QLabel*>(u"kop"_s)
+                             ->text(),
+                         u"Woensdag 14 oktober"_s);
             bekijk(venster(), u"leswijzigingen"_s);
             QVERIFY(naar(Zijbalkkeuze::berichten));
             QTRY_VERIFY(zichtbaar<Berichten>(u"berichten"_s));
