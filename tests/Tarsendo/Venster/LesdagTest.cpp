@@ -210,8 +210,9 @@ bool toont(QWidget* waar, const QString& tekst) {
 
 // The texts shown in `waar` (labels, buttons, and the help and names of what shows) that promise what
 // this computer does not have without a cloud account: a portal that shows or a link that goes along,
-// a server, a mail that leaves or is sent, a connection to check. A text that says what the portal
-// does may stand where it also says that this needs a cloud account.
+// a server, a mail that leaves or is sent (a button that sends instead of saying where the mail goes),
+// replies to a mail or an answer page, a connection to check. A text that says what the portal does
+// may stand where it also says that this needs a cloud account.
 QStringList beloften(QWidget* waar) {
     static const QRegularExpression portaal(
         uR"(staat op het ouderportaal|komt op het ouderportaal|en op het ouderportaal\.|)"
@@ -223,7 +224,8 @@ QStringList beloften(QWidget* waar) {
         uR"(komt|de link bij|als link mee|link vervalt|langs de server|mails vertrekken|vertrekt zodra|)"
         uR"(vertrekken zodra|vertrok|verstuurd is|)"
         uR"(krijg(t|en) (één |een )?mail|controleer de verbinding|kijk de verbinding na|)"
-        uR"(^(verplaats|bewaar) en mail$)"_s,
+        uR"(^(verplaats|bewaar) en mail$|^verstuur( \d+ mails?)?$|verstuurt één mail|)"
+        uR"(antwoorden (op de mail )?gaan naar|tikt aan wat past|kan één keer antwoorden)"_s,
         QRegularExpression::CaseInsensitiveOption);
     // The mail's own text, in a preview, is what the family reads once it leaves.
     const auto inVoorbeeld = [](const QWidget* stuk) {
@@ -1029,7 +1031,11 @@ private slots:
             }
             schuif->verticalScrollBar()->setValue(schuif->verticalScrollBar()->maximum());
             QTRY_VERIFY(heel());
-            // No mail leaves this computer: the notes say where they go.
+            // No mail leaves this computer: the notes and the button say where they go.
+            QVERIFY2(
+                mail->findChild<QAbstractButton*>(u"verstuur"_s)->text().startsWith(u"Zet "_s) &&
+                    mail->findChild<QAbstractButton*>(u"verstuur"_s)->text().endsWith(u" in het postvak"_s),
+                qPrintable(mail->findChild<QAbstractButton*>(u"verstuur"_s)->text()));
             QCOMPARE(beloften(mail), QStringList());
             QCOMPARE(nietInBeeld(mail), QString());
             afdrukMetBlad(*venster(), *mail, u"mail-lessen-mailen-"_s + naam);
@@ -1082,6 +1088,16 @@ private slots:
             QTRY_VERIFY(toont(mail, u"\u2022 Etude 4 \u2014 "_s));
             QVERIFY(!toont(mail, u"https://"_s));
             QVERIFY(!toont(mail, u"Deze links"_s));
+            // The button and the note say where the mail goes, and nothing of replies to it.
+            for (QAbstractButton* knop : mail->findChildren<QAbstractButton*>(u"verstuur"_s))
+                if (knop->isVisible())
+                    QCOMPARE(knop->text(), u"Zet in het postvak"_s);
+            QVERIFY2(
+                zichtbaar<QLabel>(u"afzender"_s)
+                    ->text()
+                    .startsWith(u"De mail komt in het postvak: versturen kan pas met een cloudaccount."_s),
+                qPrintable(zichtbaar<QLabel>(u"afzender"_s)->text()));
+            QCOMPARE(beloften(mail), QStringList());
             afdrukMetBlad(*venster(), *mail, u"mail-lesmail-"_s + naam);
             if (auto* schuif = mail->findChild<QScrollArea*>()) {
                 schuif->ensureWidgetVisible(zichtbaar<QLabel>(u"linkuitleg"_s));
@@ -1620,6 +1636,13 @@ private slots:
         QVERIFY(!rooster->findChild<QWidget*>(u"academiesectie"_s)->isVisible());
         QTRY_VERIFY(rooster->findChild<QLabel*>(u"telregel"_s));
         QVERIFY(rooster->model().mail().tekst().contains(u"Emma"_s));
+        // Without a cloud account its button and lines say the mail goes to the outbox.
+        QCOMPARE(rooster->findChild<QAbstractButton*>(u"verstuur"_s)->text(), u"Zet in het postvak"_s);
+        QCOMPARE(beloften(rooster), QStringList());
+        if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP")) {
+            QTest::qWait(100);
+            afdrukMetBlad(*venster(), *rooster, u"zonder-cloud-lesrooster-mailen"_s);
+        }
         QTest::keyClick(rooster, Qt::Key_Escape);
         QTRY_VERIFY(!rooster);
         QTest::keyClick(planner, Qt::Key_Escape);
@@ -1676,6 +1699,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(mail));
         // Nothing reaches the family from here: the line says where the mail goes.
         QTRY_COMPARE(mail->findChild<QLabel*>(u"telregel"_s)->text(), u"Naar het postvak: 1 gezin."_s);
+        QCOMPARE(mail->findChild<Bladknop*>(u"verstuur"_s)->text(), u"Zet in het postvak"_s);
         if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP")) {
             QTest::qWait(100);
             afdruk(*venster(), u"activiteiten-mailen-venster"_s);
@@ -2841,6 +2865,9 @@ private slots:
             QVERIFY(mailnoot);
             QVERIFY2(mailnoot->text().contains(u"zonder cloudaccount staat de pagina niet online"_s),
                      qPrintable(mailnoot->text()));
+            // Nor does it say how the pupil answers, or where replies go.
+            QVERIFY(vraagblad->findChild<QLabel*>(u"aanbodtekst"_s));
+            QVERIFY(!vraagblad->findChild<QLabel*>(u"afzender"_s));
             bekijk(vraagblad, u"lesmomenten-opvragen"_s);
             sluit(vraagblad);
 
