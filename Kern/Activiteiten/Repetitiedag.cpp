@@ -9,8 +9,8 @@ using namespace Qt::StringLiterals;
 Repetitiedag Repetitiedag::van(const Activiteit& repetitie, const Administratie& administratie,
                                const Kalender& kalender) {
     Repetitiedag uit;
-    uit.dag = Weergave::elkWoordMetHoofdletter(
-        kalender.locale().toString(kalender.dag(repetitie.datum), u"dddd d MMMM"_s));
+    uit.dag =
+        Weergave::metHoofdletter(kalender.locale().toString(kalender.dag(repetitie.datum), u"dddd d MMMM"_s));
     if (!repetitie.plaats.isEmpty())
         uit.dag += Weergave::deelscheiding.toString() + repetitie.plaats;
     for (const Repetitieuur& uur : repetitie.uren) {

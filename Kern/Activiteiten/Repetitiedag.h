@@ -17,7 +17,7 @@ struct Repetitiedag {
         bool operator==(const Uur&) const = default;
     };
 
-    QString dag;     // "Zaterdag 14 Maart", then " · " and the place as typed when there is one
+    QString dag;     // "Zaterdag 14 maart", then " · " and the place as typed when there is one
     QList<Uur> uren; // in the rehearsal's stored order
 
     static Repetitiedag van(const Activiteit& repetitie, const Administratie& administratie,

@@ -350,7 +350,8 @@ public:
     // A group lesson's mail: the hour's name as subject ("Groepsles" without one) and the portal when
     // any member has an address on it.
     Lesmail groepslesmail(const Les& les, bool metOpdrachten) const;
-    // From which address a mail leaves and where replies go, ending on the own mail program.
+    // From which address a mail leaves and where replies go, ending on the own mail program; where no
+    // server sends (`wachtreden`), that the mail goes to the outbox instead.
     QString afzenderuitleg(const std::optional<Leerling>& leerling) const;
     // "dinsdag 16:00–16:50 · Hoofdschool, lokaal 12".
     QString momenttekst(const Lesuur& lesuur) const;

@@ -6,6 +6,7 @@
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Afgelastingen.h"
 #include "Kern/Lessen/Lesdagen.h"
+#include "Kern/Lessen/Leswijzigingen.h"
 
 #include <algorithm>
 
@@ -220,19 +221,13 @@ void Administratie::verplaatsMoment(const Lesmoment& moment, const QDateTime& na
         return;
     // A pupil the teacher already moved on their own keeps that move, and a pupil reported ill stays
     // reported ill: the day move would overwrite either with its own cancellation.
-    const auto elders = [&](const QString& sleutel) {
-        const std::optional<Afgelasting> af = afgelastingOpDatum(sleutel, moment.datum);
-        return af && af->naarLesuurId;
-    };
-    const auto ziek = [&](const QString& sleutel) {
-        const std::optional<Afgelasting> af = afgelastingOpDatum(sleutel, moment.datum);
-        return af && af->reden == Afgelasting::Reden::leerlingZiek;
-    };
-    if (lesuur->vak && elders(Les::groepsinschrijvingId(lesuur->id)))
+    if (lesuur->vak && Leswijzigingen::isVerplaatst(*this, moment))
         return;
+    const QStringList eigen =
+        Leswijzigingen::eigenWijziging(*this, moment, Leswijzigingen::Uurwijziging::verplaatsing);
     QStringList sleutels;
     for (const QString& sleutel : idsVan(inschrijvingenVanLesuur(lesuur->id, moment.datum)))
-        if (lesuur->vak || (!elders(sleutel) && !ziek(sleutel)))
+        if (!eigen.contains(sleutel))
             sleutels.append(sleutel);
     if (!sleutels.isEmpty())
         verplaatsSleutels(*this, *lesuur, moment, sleutels, naar, beginMinuut, duurMinuten, lokaal, kalender);

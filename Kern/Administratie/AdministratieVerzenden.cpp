@@ -267,6 +267,9 @@ Lesmail Administratie::groepslesmail(const Les& les, bool metOpdrachten) const {
 
 QString Administratie::afzenderuitleg(const std::optional<Leerling>& leerling) const {
     const QString eigen = u". Langs je mailprogramma of Delen vertrekt ze van je eigen mailaccount."_s;
+    // Nothing to answer where no mail leaves: it says where the mail goes instead.
+    if (const std::optional<QString> reden = wachtreden())
+        return Verzendwoorden::naarHetPostvak(u"De mail"_s, 1, *reden) + u' ' + eigen.sliced(2);
     const std::optional<Academie> academie = leerling ? academieMetId(leerling->academieId) : std::nullopt;
     if (academie) {
         if (const std::optional<QString> antwoord = academie->geldigAfzenderadres()) {

@@ -31,22 +31,4 @@ QString metHoofdletter(QStringView tekst) {
     return tekst.first(einde).toString().toUpper() + tekst.sliced(einde).toString();
 }
 
-QString elkWoordMetHoofdletter(QStringView tekst) {
-    QString uit;
-    uit.reserve(tekst.size());
-    qsizetype i = 0;
-    while (i < tekst.size()) {
-        if (tekst[i].isSpace()) {
-            uit += tekst[i++];
-            continue;
-        }
-        qsizetype einde = i;
-        while (einde < tekst.size() && !tekst[einde].isSpace())
-            ++einde;
-        uit += metHoofdletter(tekst.sliced(i, einde - i).toString().toLower());
-        i = einde;
-    }
-    return uit;
-}
-
 } // namespace Weergave

@@ -20,8 +20,5 @@ QString metLabel(QStringView label, QStringView waarde);
 QString inEenRegel(const QStringList& delen, QStringView tussen = deelscheiding);
 // The text with its first character (a whole grapheme) fully upper-cased: "ßal" gives "SSal".
 QString metHoofdletter(QStringView tekst);
-// Every word (runs between white space) with an upper-case first letter and the rest lower case:
-// "zaterdag 14 maart" gives "Zaterdag 14 Maart".
-QString elkWoordMetHoofdletter(QStringView tekst);
 
 } // namespace Weergave

@@ -282,11 +282,9 @@ QList<Dagmail::Regel> Dagmail::teVersturen() const {
 
 QString Dagmail::knoptekst() const {
     const qsizetype n = teVersturen().size();
-    if (n == 1)
-        return u"Verstuur 1 mail"_s;
     if (n == 0 && !m_verstuurd.isEmpty())
         return m_wachtOpInternet.isEmpty() ? u"Alles verstuurd"_s : u"Alles klaargezet"_s;
-    return u"Verstuur %1 mails"_s.arg(n);
+    return Verzendwoorden::verstuurknop(m_administratie ? m_administratie->wachtreden() : std::nullopt, n);
 }
 
 Mailvoorbeeld Dagmail::voorbeeld(const Regel& regel) const {

@@ -92,19 +92,75 @@ QList<Les::Afgelasting::Reden> afwezigheidsredenen() {
     return redenen;
 }
 
-QString mensen(const Administratie& administratie, const Lesuur& lesuur, const QDateTime& datum) {
+QString mensen(const Administratie& administratie, const Lesuur& lesuur, const QDateTime& datum,
+               const QStringList& zonder) {
     if (lesuur.vak)
         return administratie.groepsuurnaam(lesuur);
     QStringList namen;
     for (const Inschrijving& lid : administratie.inschrijvingenVanLesuur(lesuur.id, datum))
-        if (const std::optional<Leerling> leerling = administratie.leerlingMetId(lid.leerlingId))
-            namen.append(leerling->weergavenaam());
+        if (!zonder.contains(lid.id))
+            if (const std::optional<Leerling> leerling = administratie.leerlingMetId(lid.leerlingId))
+                namen.append(leerling->weergavenaam());
     return namen.join(u", "_s);
 }
 
-bool isVerplaatst(const Administratie& administratie, const Lesmoment& moment) {
-    const std::optional<Les::Afgelasting> afgelasting = administratie.afgelastingVan(moment);
+namespace {
+
+bool elders(const std::optional<Les::Afgelasting>& afgelasting) {
     return afgelasting && afgelasting->naarLesuurId;
+}
+
+// The pupils of an individual hour the moment is about: its one pupil, or all of that day.
+QStringList leerlingenVan(const Administratie& administratie, const Lesmoment& moment) {
+    if (moment.inschrijvingId)
+        return {*moment.inschrijvingId};
+    QStringList ids;
+    for (const Inschrijving& lid : administratie.inschrijvingenVanLesuur(moment.lesuurId, moment.datum))
+        ids.append(lid.id);
+    return ids;
+}
+
+} // namespace
+
+bool isVerplaatst(const Administratie& administratie, const Lesmoment& moment) {
+    const std::optional<Lesuur> lesuur = administratie.lesuurMetId(moment.lesuurId);
+    if (!lesuur || lesuur->vak)
+        return elders(administratie.afgelastingVan(moment));
+    // Each pupil may have gone to an hour of their own.
+    const QStringList leerlingen = leerlingenVan(administratie, moment);
+    return !leerlingen.isEmpty() &&
+           eigenWijziging(administratie, moment, Uurwijziging::afwezigheid).size() == leerlingen.size();
+}
+
+QStringList eigenWijziging(const Administratie& administratie, const Lesmoment& moment,
+                           Uurwijziging wijziging) {
+    const std::optional<Lesuur> lesuur = administratie.lesuurMetId(moment.lesuurId);
+    if (!lesuur || lesuur->vak)
+        return {};
+    QStringList eigen;
+    for (const QString& id : leerlingenVan(administratie, moment)) {
+        const std::optional<Les::Afgelasting> af = administratie.afgelastingOpDatum(id, moment.datum);
+        if (elders(af) || (wijziging == Uurwijziging::verplaatsing && af &&
+                           af->reden == Les::Afgelasting::Reden::leerlingZiek))
+            eigen.append(id);
+    }
+    return eigen;
+}
+
+QList<Lesmoment> bereikt(const Administratie& administratie, const QList<Lesmoment>& momenten,
+                         Uurwijziging wijziging) {
+    QList<Lesmoment> uit;
+    for (const Lesmoment& moment : momenten) {
+        const QStringList eigen = eigenWijziging(administratie, moment, wijziging);
+        if (eigen.isEmpty()) {
+            uit.append(moment);
+            continue;
+        }
+        for (const QString& id : leerlingenVan(administratie, moment))
+            if (!eigen.contains(id))
+                uit.append(Lesmoment{moment.lesuurId, moment.datum, id});
+    }
+    return uit;
 }
 
 QSet<QString> standaardVinken(const Administratie& administratie, const QList<Lesmoment>& momenten,
@@ -114,6 +170,8 @@ QSet<QString> standaardVinken(const Administratie& administratie, const QList<Le
     QSet<QString> metReden;
     QSet<QString> zonder;
     for (const Lesmoment& moment : momenten) {
+        if (isVerplaatst(administratie, moment))
+            continue;
         const std::optional<Les::Afgelasting> afgelasting = administratie.afgelastingVan(moment);
         if (!afgelasting)
             zonder.insert(moment.id());
@@ -131,10 +189,7 @@ QList<std::pair<QDate, QList<Lesmoment>>> perDag(const QList<Lesmoment>& momente
 }
 
 QString dagkop(const QDate& dag, const Kalender& kalender) {
-    QStringList woorden = kalender.locale().toString(dag, u"dddd d MMMM"_s).split(u' ');
-    for (QString& woord : woorden)
-        woord = Weergave::metHoofdletter(woord);
-    return woorden.join(u' ');
+    return Weergave::metHoofdletter(kalender.locale().toString(dag, u"dddd d MMMM"_s));
 }
 
 } // namespace Leswijzigingen

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -65,16 +66,31 @@ std::optional<QString> verplaatsweigering(qint64 beginMinuut, std::optional<qint
 // The reasons a teacher can give, in their order.
 QList<Les::Afgelasting::Reden> afwezigheidsredenen();
 // Which moments start ticked: `alleen` by itself when it is among them; else those already cancelled
-// with this reason; else every moment without a cancellation.
+// with this reason; else every moment without a cancellation. A moved one never is.
 QSet<QString> standaardVinken(const Administratie& administratie, const QList<Lesmoment>& momenten,
                               const std::optional<Lesmoment>& alleen, Les::Afgelasting::Reden reden);
 // The moments by day in date order; inside a day in the order given.
 QList<std::pair<QDate, QList<Lesmoment>>> perDag(const QList<Lesmoment>& momenten, const Kalender& kalender);
-// "Dinsdag 14 Oktober": weekday, day and month, every word with a capital.
+// "Dinsdag 14 oktober": weekday, day and month, as a heading: only its first letter a capital.
 QString dagkop(const QDate& dag, const Kalender& kalender);
-// Who has the hour's lesson, as a sheet's row shows it: the group's name, else the pupils' names.
-QString mensen(const Administratie& administratie, const Lesuur& lesuur, const QDateTime& datum);
-// Moved by the teacher: an absence never touches it.
+// Who has the hour's lesson, as a sheet's row shows it: the group's name, else the pupils' names,
+// those with the enrolments of `zonder` left out.
+QString mensen(const Administratie& administratie, const Lesuur& lesuur, const QDateTime& datum,
+               const QStringList& zonder = {});
+// Moved by the teacher, every lesson of the moment: an absence never touches it.
 bool isVerplaatst(const Administratie& administratie, const Lesmoment& moment);
+
+// A change of a whole hour on one day: an absence reported for it, or its day moved.
+enum class Uurwijziging { afwezigheid, verplaatsing };
+// The pupils of the moment's hour (their enrolments) who keep a change of their own on its day, which
+// a change of the whole hour leaves alone: a lesson moved to another hour, and when the day moves a
+// pupil reported ill too. None for a group hour, which changes as one.
+QStringList eigenWijziging(const Administratie& administratie, const Lesmoment& moment,
+                           Uurwijziging wijziging);
+// The moments as far as a change of the whole hour reaches them, for its mail: a moment as it is while
+// that is everyone, one moment for each pupil it still reaches where some keep their own, none where
+// all do.
+QList<Lesmoment> bereikt(const Administratie& administratie, const QList<Lesmoment>& momenten,
+                         Uurwijziging wijziging);
 
 } // namespace Leswijzigingen

@@ -42,9 +42,17 @@ QString aantalAdressen(qint64 aantal) {
     return aantal == 1 ? u"1 adres"_s : QString::number(aantal) + u" adressen"_s;
 }
 
-QString knoptekst(bool klaar, bool wacht) {
+QString verstuurknop(const std::optional<QString>& wachtreden, std::optional<qint64> aantal) {
+    const QString mails =
+        aantal ? (*aantal == 1 ? u"1 mail"_s : QString::number(*aantal) + u" mails"_s) : QString();
+    if (wachtreden)
+        return mails.isEmpty() ? u"Zet in het postvak"_s : u"Zet "_s + mails + u" in het postvak"_s;
+    return mails.isEmpty() ? u"Verstuur"_s : u"Verstuur "_s + mails;
+}
+
+QString knoptekst(bool klaar, bool wacht, const std::optional<QString>& wachtreden) {
     if (!klaar)
-        return u"Verstuur"_s;
+        return verstuurknop(wachtreden);
     return wacht ? u"Klaargezet"_s : u"Verstuurd"_s;
 }
 

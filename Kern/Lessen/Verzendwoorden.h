@@ -26,7 +26,11 @@ QString sluitnoot(const std::optional<QString>& wachtreden);
 QString verstuurhulp(const QString& met, const std::optional<QString>& wachtreden);
 // "1 adres", otherwise the number and " adressen" (also for 0).
 QString aantalAdressen(qint64 aantal);
-QString knoptekst(bool klaar, bool wacht);
+// The send button, as the other sheets name where the mail goes: "Verstuur" ("Verstuur 2 mails" for
+// `aantal` mails), and with a `wachtreden` "Zet in het postvak" ("Zet 2 mails in het postvak").
+QString verstuurknop(const std::optional<QString>& wachtreden, std::optional<qint64> aantal = std::nullopt);
+// `verstuurknop` until the mail went, then "Verstuurd", or "Klaargezet" while it waits.
+QString knoptekst(bool klaar, bool wacht, const std::optional<QString>& wachtreden = std::nullopt);
 // The symbol of the finished state.
 QString symbool(bool wacht);
 

@@ -1,6 +1,7 @@
 #include "Tarsendo/Agenda/ActiviteitenmaandModel.h"
 
 #include "Kern/Activiteiten/Kalenderdagen.h"
+#include "Kern/Basis/Weergave.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,5 +57,5 @@ std::optional<QString> ActiviteitenmaandModel::overlooptekst(qsizetype aantal) {
 }
 
 QString ActiviteitenmaandModel::dagkop(const QDateTime& dag, const Kalender& week) {
-    return Kalenderdagen::metHoofdletters(week.locale().toString(week.dag(dag), u"dddd d MMMM"_s));
+    return Weergave::metHoofdletter(week.locale().toString(week.dag(dag), u"dddd d MMMM"_s));
 }

@@ -37,7 +37,7 @@ public:
     // Three chips at most: a fourth makes room for "+n".
     static qsizetype zichtbaar(qsizetype aantal);
     static std::optional<QString> overlooptekst(qsizetype aantal);
-    // "Maandag 7 September".
+    // "Maandag 7 september".
     static QString dagkop(const QDateTime& dag, const Kalender& week = Kalender::vanHetSysteem());
 
 private:

@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Klok.h"
+#include "Kern/Lessen/Verzendwoorden.h"
 #include "Tarsendo/Onderdelen/Academiefilter.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
@@ -81,7 +82,7 @@ Activiteitenmailblad::Activiteitenmailblad(Administratie& administratie, const K
     m_telregel = tekstlabel({}, Letters::vasteBreedte(Letters::Stijl::caption), Palet::secundair());
     m_telregel->setObjectName(u"telregel"_s);
     m_telregel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_verstuur = new Bladknop(u"Verstuur"_s, true);
+    m_verstuur = new Bladknop(Verzendwoorden::verstuurknop(model->administratie().wachtreden()), true);
     m_verstuur->setObjectName(u"verstuur"_s);
     layout()->addWidget(new Bladvoet({m_telregel}, {m_verstuur}));
 

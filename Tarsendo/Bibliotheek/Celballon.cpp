@@ -1,10 +1,10 @@
 #include "Tarsendo/Bibliotheek/Celballon.h"
 
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Schermruimte.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QVBoxLayout>
 
 Celballon::Celballon(QWidget* ouder)
@@ -25,15 +25,9 @@ void Celballon::toon(QWidget* inhoud, const QRect& anker, const QString& sleutel
     m_sleutel = sleutel;
     layout()->addWidget(inhoud);
     adjustSize();
-    QPoint plek(anker.right() + 6, anker.center().y() - height() / 2);
-    if (const QScreen* scherm = parentWidget() ? parentWidget()->screen() : nullptr) {
-        const QRect vak = scherm->availableGeometry();
-        // No room at the trailing edge: before the area instead.
-        if (plek.x() + width() > vak.right())
-            plek.setX(anker.left() - 6 - width());
-        plek.setY(qBound(vak.top(), plek.y(), qMax(vak.top(), vak.bottom() - height())));
-    }
-    move(plek);
+    // Beside the area's trailing edge; before it without room there.
+    Schermruimte::plaatsBij(this, QRect(QPoint(anker.right() + 6, anker.center().y() - height() / 2), size()),
+                            anker);
     show();
     raise();
 }

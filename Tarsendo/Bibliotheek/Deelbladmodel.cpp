@@ -183,9 +183,8 @@ bool Deelbladmodel::kanVersturen() const {
 }
 
 QString Deelbladmodel::verstuurtekst() const {
-    if (!m_gemaild)
-        return u"Verstuur"_s;
-    return m_wachtOpInternet ? u"Klaargezet"_s : u"Verstuurd"_s;
+    return Verzendwoorden::knoptekst(m_gemaild, m_wachtOpInternet,
+                                     m_administratie ? m_administratie->wachtreden() : std::nullopt);
 }
 
 QString Deelbladmodel::mailregel() const {
@@ -201,6 +200,9 @@ std::optional<QString> Deelbladmodel::linkregel() const {
 }
 
 QString Deelbladmodel::antwoordregel() const {
+    // Nothing to answer where no mail leaves.
+    if (const std::optional<QString> reden = m_administratie ? m_administratie->wachtreden() : std::nullopt)
+        return Verzendwoorden::naarHetPostvak(u"De mail"_s, 1, *reden);
     std::optional<Academie> academie;
     if (m_leerling && m_administratie)
         academie = m_administratie->academieMetId(m_leerling->academieId);

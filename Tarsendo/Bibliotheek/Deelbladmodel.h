@@ -80,7 +80,7 @@ public:
     const QString& bericht() const { return m_bericht; }
     void zetBericht(const QString& bericht);
     bool kanVersturen() const;
-    // "Verstuur", "Verstuurd" or "Klaargezet".
+    // "Verstuur" (or "Zet in het postvak" where no server sends), "Verstuurd" or "Klaargezet".
     QString verstuurtekst() const;
     // The line beside the button.
     QString mailregel() const;

@@ -445,6 +445,7 @@ void Delingen::werkBij() {
     if (m_model->verseCode())
         m_verseCode->setText(m_model->verseCode()->leesbareCode());
     m_mail->setText(m_model->toonMailveld() ? u"Toch niet mailen"_s : u"Mail"_s);
+    m_mail->setVisible(m_model->kanMailen());
     m_mailrij->setVisible(m_model->toonMailveld());
     Tekstveld::zetTekst(m_mailveld, m_model->mailAdres());
     m_verstuur->setEnabled(m_model->kanVersturen());

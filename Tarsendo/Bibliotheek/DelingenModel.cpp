@@ -79,6 +79,10 @@ void DelingenModel::kopieer(const Deling& deling) {
     emit gewijzigd();
 }
 
+bool DelingenModel::kanMailen() const {
+    return m_administratie && !m_administratie->wachtreden();
+}
+
 QCoro::Task<> DelingenModel::verstuur() {
     QPointer<DelingenModel> zelf(this);
     if (!m_verseCode)

@@ -43,8 +43,11 @@ public:
     const std::optional<Deling>& verseCode() const { return m_verseCode; }
     const QString& mailAdres() const { return m_mailAdres; }
     void zetMailAdres(const QString& adres);
-    bool toonMailveld() const { return m_toonMailveld; }
+    bool toonMailveld() const { return m_toonMailveld && kanMailen(); }
     void wisselMailveld();
+    // A code is mailed by the server: without a cloud account (`Administratie::wachtreden`) there is
+    // none, so the sheet offers no mail, only the copy.
+    bool kanMailen() const;
     const QString& code() const { return m_code; }
     void zetCode(const QString& code);
     bool bezig() const { return m_bezig; }

@@ -598,10 +598,10 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
     m_meldingbalk->setMinimumHeight(Meldingbouwer::plaatshoogte());
     raster->addWidget(m_meldingbalk, 0, 1, Qt::AlignCenter);
 
-    // The action toolbar: a flexible space, the first item, a fixed space and the second item.
+    // The action toolbar at the trailing end: the first item, a fixed space and the second item. It
+    // takes only its own width, so the title's column gets its share of the room as well.
     m_actiebalk = binnenbalk(u"actiebalk"_s);
     auto* actielagen = static_cast<QHBoxLayout*>(m_actiebalk->layout());
-    actielagen->addStretch(1);
     const auto item = [](const QString& naam) {
         auto* w = new QWidget;
         w->setObjectName(naam);
@@ -619,7 +619,7 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
     m_tweedeItem = item(u"tweedeWerkbalkitem"_s);
     actielagen->addWidget(m_tweedeItem, 0, Qt::AlignVCenter);
     actielagen->addSpacing(6);
-    raster->addWidget(m_actiebalk, 0, 2);
+    raster->addWidget(m_actiebalk, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
     raster->setColumnStretch(0, 1);
     raster->setColumnStretch(2, 1);
     m_werkbalk->addWidget(titelbalk);

@@ -8,6 +8,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Schermruimte.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -90,7 +91,9 @@ void Verzendpil::bekijk() {
     connect(venster, &QObject::destroyed, this, [this] { m_uitlegvenster = nullptr; });
     venster->adjustSize();
     const QPoint onder = m_bekijk->mapToGlobal(QPoint(m_bekijk->width() / 2, m_bekijk->height()));
-    venster->move(onder.x() - venster->width() / 2, onder.y() + 4);
+    Schermruimte::plaatsBij(venster,
+                            QRect(QPoint(onder.x() - venster->width() / 2, onder.y() + 4), venster->size()),
+                            QRect(m_bekijk->mapToGlobal(QPoint(0, 0)), m_bekijk->size()));
     venster->show();
 }
 

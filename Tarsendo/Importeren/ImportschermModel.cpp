@@ -92,6 +92,12 @@ QString ImportschermModel::importknoptekst() const {
     return delen.isEmpty() ? u"Niets te doen"_s : delen.join(u", "_s);
 }
 
+QString ImportschermModel::aanmaakondertitel() const {
+    if (m_resultaat.heeftIdKolom)
+        return u"zonder Id"_s;
+    return teMaken().size() == 1 ? u"nieuwe leerling"_s : u"nieuwe leerlingen"_s;
+}
+
 bool ImportschermModel::kanKolommenToewijzen() const {
     return !m_tekst.trimmed().isEmpty();
 }

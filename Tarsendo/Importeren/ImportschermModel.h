@@ -95,6 +95,9 @@ public:
     std::optional<Sectie> eersteSectie() const;
     bool kanNaarVoorbeeld() const;
     QString importknoptekst() const;
+    // Under the count of pupils to create: "zonder Id" beside an Id column, else "nieuwe leerling" or
+    // "nieuwe leerlingen" as the count goes.
+    QString aanmaakondertitel() const;
     bool kanKolommenToewijzen() const;
     bool kanImporteren() const;
     // Why the import waits on the enrolments of the year, when it does.

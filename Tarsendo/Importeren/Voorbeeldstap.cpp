@@ -128,9 +128,8 @@ QWidget* samenvatting(ImportschermModel& model) {
     if (r.heeftIdKolom)
         tegel(u"tegel:bijwerken"_s, u"Bij te werken"_s, r.bijwerkingen.size(), u"met Id"_s, Palet::accent(),
               Sectie::bijwerken, r.bijwerkingen.isEmpty());
-    tegel(u"tegel:nieuw"_s, u"Aan te maken"_s, model.teMaken().size(),
-          r.heeftIdKolom ? u"zonder Id"_s : u"nieuwe leerlingen"_s, Palet::groen(), Sectie::nieuw,
-          r.nieuwe.isEmpty());
+    tegel(u"tegel:nieuw"_s, u"Aan te maken"_s, model.teMaken().size(), model.aanmaakondertitel(),
+          Palet::groen(), Sectie::nieuw, r.nieuwe.isEmpty());
     tegel(u"tegel:dubbels"_s, u"Overgeslagen"_s, r.dubbels.size(), u"bestaat al of dubbel"_s, Palet::oranje(),
           Sectie::dubbels, r.dubbels.isEmpty());
     tegel(u"tegel:ongeldig"_s, u"Ongeldig"_s, r.ongeldig.size(), u"genegeerd"_s, Palet::rood(),

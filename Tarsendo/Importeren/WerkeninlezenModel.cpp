@@ -419,11 +419,14 @@ QList<WerkeninlezenModel::Tegel> WerkeninlezenModel::tegels() const {
     if (m_resultaat == Werkimport::Resultaat::leeg())
         return {};
     const bool id = m_resultaat.heeftIdKolom;
+    const qsizetype nieuw = aanTeMaken().size();
+    QString nieuwOnder = u"zonder Id"_s;
+    if (!id)
+        nieuwOnder = nieuw == 1 ? u"nieuw werk"_s : u"nieuwe werken"_s;
     return {
         {Sectie::bijwerken, m_resultaat.bijwerkingen.size(), u"Bij te werken"_s,
          id ? u"met Id"_s : u"titel \u00E9n componist"_s, aantalIn(Sectie::bijwerken) > 0},
-        {Sectie::nieuw, aanTeMaken().size(), u"Aan te maken"_s, id ? u"zonder Id"_s : u"nieuwe werken"_s,
-         aantalIn(Sectie::nieuw) > 0},
+        {Sectie::nieuw, nieuw, u"Aan te maken"_s, nieuwOnder, aantalIn(Sectie::nieuw) > 0},
         {Sectie::dubbels, m_resultaat.dubbels.size(), u"Overgeslagen"_s, u"staat dubbel"_s,
          aantalIn(Sectie::dubbels) > 0},
         {Sectie::ongeldig, m_resultaat.ongeldig.size(), u"Ongeldig"_s, u"genegeerd"_s,

@@ -3,12 +3,12 @@
 #include "Tarsendo/Jaarplannen/Doeltekst.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QEnterEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -86,16 +86,9 @@ void Doelcode::teken(QPainter& schilder, const QRectF& vak, const Onderwijsdoel&
 
 QWidget* Doelcode::toonBallon(const Onderwijsdoel& doel, QWidget* eigenaar, const QRect& vak) {
     auto* ballon = new Codeballon(doel, eigenaar);
-    // Above the tag, centred on it; below it when there is no room above.
-    QPoint plek(vak.center().x() - ballon->width() / 2, vak.top() - ballon->height() - 4);
-    if (const QScreen* s = eigenaar->screen()) {
-        const QRect ruimte = s->availableGeometry();
-        if (plek.y() < ruimte.top())
-            plek.setY(vak.bottom() + 1 + 4);
-        plek.setX(
-            std::clamp(plek.x(), ruimte.left(), std::max(ruimte.left(), ruimte.right() - ballon->width())));
-    }
-    ballon->move(plek);
+    // Above the tag, centred on it; below it when there is more room there.
+    const QPoint plek(vak.center().x() - ballon->width() / 2, vak.top() - ballon->height() - 4);
+    Schermruimte::plaatsBij(ballon, QRect(plek, ballon->size()), vak);
     ballon->show();
     return ballon;
 }

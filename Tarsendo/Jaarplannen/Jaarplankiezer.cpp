@@ -8,6 +8,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Onderdelen/Stroom.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -200,10 +200,9 @@ void Jaarplankiezer::werkBij() {
     if (m_model->open() && !m_popover->isVisible()) {
         pasMaatAan();
         // Under the button, its right edge on the button's: the button stands at the row's end.
-        QPoint plek = m_knop->mapToGlobal(QPoint(m_knop->width() - breedte, m_knop->height() + 4));
-        if (const QScreen* scherm = m_knop->screen())
-            plek.setX(std::max(plek.x(), scherm->availableGeometry().left()));
-        m_popover->move(plek);
+        const QPoint plek = m_knop->mapToGlobal(QPoint(m_knop->width() - breedte, m_knop->height() + 4));
+        Schermruimte::plaatsBij(m_popover, QRect(plek, m_popover->size()),
+                                QRect(m_knop->mapToGlobal(QPoint(0, 0)), m_knop->size()));
         m_popover->show();
         m_zoek->veld()->setFocus();
     } else if (!m_model->open() && m_popover->isVisible()) {

@@ -8,6 +8,7 @@
 #include "Tarsendo/Onderdelen/Keuzeregel.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
@@ -230,7 +231,9 @@ void Fichebalk::toonJaarplankeuze() {
     m_keuze = keuze;
     keuze->adjustSize();
     // The bar sits at the foot of the record: the choice opens above its button.
-    keuze->move(m_jaarplan->mapToGlobal(QPoint(0, -keuze->height() - 4)));
+    Schermruimte::plaatsBij(keuze,
+                            QRect(m_jaarplan->mapToGlobal(QPoint(0, -keuze->height() - 4)), keuze->size()),
+                            QRect(m_jaarplan->mapToGlobal(QPoint(0, 0)), m_jaarplan->size()));
     keuze->show();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QEnterEvent>
@@ -9,7 +10,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -147,16 +147,10 @@ void Lesmomentencel::vulPopup() {
 }
 
 void Lesmomentencel::plaatsPopup() {
-    // Beside the trailing edge of the text, level with its middle; kept on the screen.
+    // Beside the trailing edge of the text, level with its middle; before the cell without room there.
     const int tekstbreedte = std::min(width(), QFontMetrics(font()).horizontalAdvance(m_rij.lesmoment));
     const QSize maat = m_popup->sizeHint();
-    QPoint plek = mapToGlobal(QPoint(tekstbreedte + 6, (height() - maat.height()) / 2));
-    if (const QScreen* scherm = screen()) {
-        const QRect vlak = scherm->availableGeometry();
-        if (plek.x() + maat.width() > vlak.right())
-            plek.setX(mapToGlobal(QPoint(0, 0)).x() - 6 - maat.width());
-        plek.setY(std::clamp(plek.y(), vlak.top(), std::max(vlak.top(), vlak.bottom() - maat.height())));
-    }
-    m_popup->resize(maat);
-    m_popup->move(plek);
+    const QPoint plek = mapToGlobal(QPoint(tekstbreedte + 6, (height() - maat.height()) / 2));
+    Schermruimte::plaatsBij(m_popup, QRect(plek, maat),
+                            QRect(mapToGlobal(QPoint(0, 0)), QSize(tekstbreedte, height())));
 }

@@ -245,10 +245,12 @@ Pilknop* Mailblad::openknop(const QString& tekst, const QString& tip) {
 
 Pilknop* Mailblad::verstuurknop(const QString& manier, bool kan) {
     MailbladModel* model = m_mailmodel;
-    auto* verstuur = new Pilknop(u"Verstuur"_s, u"paperplane"_s, {true, false, true});
+    const std::optional<QString> wachtreden =
+        model->administratie() ? model->administratie()->wachtreden() : std::nullopt;
+    auto* verstuur =
+        new Pilknop(Verzendwoorden::verstuurknop(wachtreden), u"paperplane"_s, {true, false, true});
     verstuur->setObjectName(u"verstuur"_s);
-    verstuur->setToolTip(Verzendwoorden::verstuurhulp(
-        manier, model->administratie() ? model->administratie()->wachtreden() : std::nullopt));
+    verstuur->setToolTip(Verzendwoorden::verstuurhulp(manier, wachtreden));
     verstuur->setEnabled(kan);
     return verstuur;
 }

@@ -72,7 +72,7 @@ protected:
     QLabel* klaarzetuitleg();
     // Opens the own mail program; null while the mail has no mailto address.
     Pilknop* openknop(const QString& tekst, const QString& tip);
-    // "Verstuur" through the server, `manier` in its help.
+    // "Verstuur" through the server, or "Zet in het postvak" where none sends; `manier` in its help.
     Pilknop* verstuurknop(const QString& manier, bool kan);
     // "Kopieer" or "Gekopieerd"; its click is the subclass's.
     Pilknop* kopieerknop(bool kan);

@@ -1,6 +1,7 @@
 #include "Tarsendo/Lesmail/Roostermailblad.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Lessen/Verzendwoorden.h"
 #include "Tarsendo/Lesmail/Mailvoorbeeldvak.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
@@ -216,9 +217,12 @@ void Roostermailblad::bouwDeur() {
 
     auto* rij = new QHBoxLayout;
     rij->setSpacing(10);
-    auto* verstuur = new Pilknop(u"Verstuur"_s, u"paperplane"_s, {true, false, true});
+    const std::optional<QString> wachtreden = model->administratie().wachtreden();
+    auto* verstuur =
+        new Pilknop(Verzendwoorden::verstuurknop(wachtreden), u"paperplane"_s, {true, false, true});
     verstuur->setObjectName(u"verstuur"_s);
-    verstuur->setToolTip(u"Verstuurt één mail met alle adressen in bcc"_s);
+    verstuur->setToolTip(wachtreden ? Verzendwoorden::verstuurhulp(u"met alle adressen in bcc"_s, wachtreden)
+                                    : u"Verstuurt één mail met alle adressen in bcc"_s);
     verstuur->setEnabled(model->kanVersturen());
     connect(verstuur, &QAbstractButton::clicked, model, [model] { model->verstuur(); });
     rij->addWidget(verstuur);

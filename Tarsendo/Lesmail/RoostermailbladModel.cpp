@@ -169,6 +169,9 @@ QString RoostermailbladModel::telregel() const {
 QString RoostermailbladModel::afzenderregel() const {
     if (!m_administratie)
         return {};
+    // Nothing to answer where no mail leaves.
+    if (const std::optional<QString> reden = m_administratie->wachtreden())
+        return Verzendwoorden::naarHetPostvak(u"De mail"_s, 1, *reden);
     const std::optional<Academie> academie = m_administratie->academieMetId(m_academieId);
     if (academie)
         if (const std::optional<QString> adres = academie->geldigAfzenderadres()) {

@@ -371,10 +371,9 @@ void Lesmomentvraagblad::bouwAanbod() {
     for (const QString& tekst : m.aanbodblokken())
         stroom->addWidget(new Lesmomentbadge(tekst, Lesmomentbadge::Stand::kan));
     m_aanbod->addWidget(badges);
-    m_aanbod->addWidget(
-        tekstlabel(u"De lesmomenten van het weekrooster. De leerling tikt aan wat past, en zet "
-                   u"een hartje bij wat het liefst is."_s,
-                   Letters::caption(), Palet::tertiair(), true));
+    QLabel* uitleg = tekstlabel(m.aanbodtekst(), Letters::caption(), Palet::tertiair(), true);
+    uitleg->setObjectName(u"aanbodtekst"_s);
+    m_aanbod->addWidget(uitleg);
     if (const std::optional<QString> groep = m.groepsvakregel()) {
         QWidget* regel = symboolregel(u"person.3"_s, *groep, Letters::caption(), Palet::secundair());
         regel->setObjectName(u"groepsvakken"_s);
@@ -533,7 +532,9 @@ void Lesmomentvraagblad::bouwDeur() {
         label->setObjectName(u"adresfout"_s);
         m_deur->addWidget(label);
     }
-    QLabel* afzender = tekstlabel(m.afzenderregel(), Letters::caption(), Palet::tertiair(), true);
-    afzender->setObjectName(u"afzender"_s);
-    m_deur->addWidget(afzender);
+    if (const QString regel = m.afzenderregel(); !regel.isEmpty()) {
+        QLabel* afzender = tekstlabel(regel, Letters::caption(), Palet::tertiair(), true);
+        afzender->setObjectName(u"afzender"_s);
+        m_deur->addWidget(afzender);
+    }
 }

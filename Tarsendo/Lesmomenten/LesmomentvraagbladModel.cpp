@@ -264,9 +264,11 @@ std::optional<QString> LesmomentvraagbladModel::datumfout() const {
 QString LesmomentvraagbladModel::herinneringstekst() const {
     const QString dagen = QString::number(Lesmomentvraag::herinneringNaDagen);
     // The reminder is a mail the server sends: where mails only wait, none goes.
-    const QString herinnering =
-        wachtreden() ? u"Zonder cloudaccount gaat er na "_s + dagen + u" dagen geen herinnering uit."_s
-                     : u"Wie na "_s + dagen + u" dagen nog niets invulde, krijgt één herinnering."_s;
+    if (wachtreden())
+        return u"Zonder cloudaccount gaat er na "_s + dagen + u" dagen geen herinnering uit."_s;
+    const QString herinnering = u"Wie na "_s + dagen + u" dagen nog niets invulde, krijgt één herinnering."_s;
+    if (m_administratie && m_administratie->linkreden())
+        return herinnering;
     return herinnering +
            u" De leerling kan één keer antwoorden; wie daarna nog iets wil veranderen, antwoordt op de mail."_s;
 }
@@ -534,7 +536,17 @@ bool LesmomentvraagbladModel::kanVersturen() const {
     return !m_bezig && !datumfout() && !ontvangers().isEmpty() && !adresfout();
 }
 
+QString LesmomentvraagbladModel::aanbodtekst() const {
+    if (m_administratie && m_administratie->linkreden())
+        return u"De lesmomenten van het weekrooster, waaruit de leerling zou kiezen op de pagina om te "
+               u"antwoorden."_s;
+    return u"De lesmomenten van het weekrooster. De leerling tikt aan wat past, en zet een hartje bij wat "
+           u"het liefst is."_s;
+}
+
 QString LesmomentvraagbladModel::afzenderregel() const {
+    if (wachtreden())
+        return {};
     if (!m_administratie)
         return u"Antwoorden op de mail gaan naar je account."_s;
     if (const std::optional<Academie> academie = m_administratie->academieMetId(m_academieId)) {

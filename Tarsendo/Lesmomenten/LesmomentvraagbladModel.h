@@ -81,6 +81,8 @@ public:
     QList<Lesuur> roosteruren() const;
     // The blocks the families choose from, as "di 16:00–17:30".
     QStringList aanbodblokken() const;
+    // Under the blocks: how the pupil chooses; where no page to answer on is online, that none is.
+    QString aanbodtekst() const;
     // "Piano staat er niet bij. …"; none without group subjects.
     std::optional<QString> groepsvakregel() const;
     // "Er staan nog geen lesmomenten in het weekrooster van 2025–2026. …"
@@ -93,7 +95,8 @@ public:
     // 23:59:59 in Brussels of the chosen day.
     QDateTime vervalmoment() const;
     std::optional<QString> datumfout() const;
-    // That a reminder follows, and how often a family answers; where mails only wait, that none goes.
+    // That a reminder follows, and how often a family answers; where mails only wait, that no reminder
+    // goes, and nothing of answering where no page to answer on is online.
     QString herinneringstekst() const;
 
     const QString& bericht() const { return m_bericht; }
@@ -133,6 +136,7 @@ public:
     // "Verstuur 3 vragen"; where mails only wait, "Zet 3 vragen in het postvak".
     QString knoptitel() const;
     bool kanVersturen() const;
+    // Where replies to the mail go; empty where mails only wait, since then none leaves.
     QString afzenderregel() const;
 
     bool bezig() const { return m_bezig; }

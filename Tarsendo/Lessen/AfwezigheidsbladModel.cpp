@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 
+#include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Leswijzigingen.h"
 
 using namespace Qt::StringLiterals;
@@ -99,20 +100,26 @@ QList<Lesmoment> AfwezigheidsbladModel::aangevinkt() const {
 }
 
 QList<AfwezigheidsbladModel::Dag> AfwezigheidsbladModel::dagen() const {
+    using Leswijzigingen::Uurwijziging;
     QList<Dag> uit;
     for (const auto& [datum, momenten] : Leswijzigingen::perDag(momenten(), m_kalender)) {
         Dag dag{Leswijzigingen::dagkop(datum, m_kalender), {}};
         for (const Lesmoment& moment : momenten) {
-            Rij rij{moment,
-                    {},
-                    {},
-                    Leswijzigingen::isVerplaatst(m_administratie, moment),
-                    m_gekozen.contains(moment.id())};
-            if (const std::optional<Lesuur> lesuur = m_administratie.lesuurMetId(moment.lesuurId)) {
-                rij.tijd = lesuur->begintijd() + u'–' + lesuur->eindtijd();
-                rij.mensen = Leswijzigingen::mensen(m_administratie, *lesuur, moment.datum);
-            }
+            const bool verplaatst = Leswijzigingen::isVerplaatst(m_administratie, moment);
+            // The pupils of the hour moved on their own stand apart, each as moved: the hour's row
+            // names who still has the lesson that day.
+            const QStringList apart = verplaatst ? QStringList()
+                                                 : Leswijzigingen::eigenWijziging(m_administratie, moment,
+                                                                                  Uurwijziging::afwezigheid);
+            const std::optional<Lesuur> lesuur = m_administratie.lesuurMetId(moment.lesuurId);
+            const QString tijd = lesuur ? lesuur->begintijd() + u'–' + lesuur->eindtijd() : QString();
+            Rij rij{moment, tijd, {}, verplaatst, m_gekozen.contains(moment.id())};
+            if (lesuur)
+                rij.mensen = Leswijzigingen::mensen(m_administratie, *lesuur, moment.datum, apart);
             dag.rijen.append(rij);
+            for (const QString& id : apart)
+                dag.rijen.append(Rij{Lesmoment{moment.lesuurId, moment.datum, id}, tijd,
+                                     Leerlinggegevens::deelnemernaam(m_administratie, id), true, false});
         }
         uit.append(dag);
     }
@@ -128,7 +135,9 @@ std::optional<Ontvangers> AfwezigheidsbladModel::bereik() const {
     const QList<Lesmoment> gekozen = aangevinkt();
     if (gekozen.isEmpty())
         return std::nullopt;
-    return m_administratie.ontvangers(gekozen, std::nullopt);
+    return m_administratie.ontvangers(
+        Leswijzigingen::bereikt(m_administratie, gekozen, Leswijzigingen::Uurwijziging::afwezigheid),
+        std::nullopt);
 }
 
 QString AfwezigheidsbladModel::verwittigtekst() const {
@@ -151,9 +160,11 @@ QString AfwezigheidsbladModel::knoptekst() const {
 
 void AfwezigheidsbladModel::bewaar() {
     const QList<Lesmoment> alle = momenten();
+    // Read before the absence is written: the mail leaves out the pupils moved on their own.
+    const QList<Lesmoment> gekozen =
+        Leswijzigingen::bereikt(m_administratie, aangevinkt(), Leswijzigingen::Uurwijziging::afwezigheid);
     m_administratie.zetAfgelastingen(m_gekozen, alle, m_reden);
     if (m_mailen) {
-        const QList<Lesmoment> gekozen = aangevinkt();
         const Ontvangers ontvangers = m_administratie.ontvangers(gekozen, false);
         if (!gekozen.isEmpty() && ontvangers.adressen >= 1)
             m_administratie.stuurLeswijzigingen(gekozen, m_bericht, ontvangers, false);

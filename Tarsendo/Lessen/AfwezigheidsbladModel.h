@@ -16,7 +16,9 @@ class Administratie;
 
 // The sheet "Afwezigheid melden": the lesson moments of a day or a period, a sensible set of them
 // ticked, one reason for all; saving cancels the ticked ones and restores the ones that carried this
-// reason before, and can tell the families by mail. Moved lessons are shown but never touched.
+// reason before, and can tell the families by mail. Moved lessons are shown but never touched: a pupil
+// moved on their own out of an hour stands apart as moved, and neither their lesson nor their family's
+// mail is part of the hour's.
 class AfwezigheidsbladModel : public QObject {
     Q_OBJECT
 
@@ -29,14 +31,14 @@ public:
     static const QString leegtekst;
 
     struct Rij {
-        Lesmoment moment;
-        QString tijd;   // "16:30–17:20"
-        QString mensen; // the group's name, or the pupils' names
+        Lesmoment moment; // narrowed to a pupil moved on their own out of the hour
+        QString tijd;     // "16:30–17:20"
+        QString mensen;   // the group's name, or the pupils' names
         bool verplaatst = false;
         bool gekozen = false;
     };
     struct Dag {
-        QString kop; // "Dinsdag 14 Oktober"
+        QString kop; // "Dinsdag 14 oktober"
         QList<Rij> rijen;
     };
 

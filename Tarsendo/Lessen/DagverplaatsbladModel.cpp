@@ -8,6 +8,7 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+using Leswijzigingen::Uurwijziging;
 
 const QString DagverplaatsbladModel::titel = u"Lessen verplaatsen"_s;
 const QString DagverplaatsbladModel::inleiding =
@@ -76,7 +77,8 @@ QList<Lesmoment> DagverplaatsbladModel::aangeboden() const {
     const QDateTime dag = m_kalender.beginVanDag(m_van);
     QList<Lesmoment> uit;
     for (const Lesmoment& moment : m_administratie.lesmomenten(dag, dag, m_kalender))
-        if (!m_administratie.afgelastingVan(moment))
+        if (!m_administratie.afgelastingVan(moment) &&
+            !Leswijzigingen::bereikt(m_administratie, {moment}, Uurwijziging::verplaatsing).isEmpty())
             uit.append(moment);
     return uit;
 }
@@ -95,7 +97,10 @@ QList<DagverplaatsbladModel::Rij> DagverplaatsbladModel::rijen() const {
         Rij rij{moment, {}, {}, m_gekozen.contains(moment.id())};
         if (const std::optional<Lesuur> lesuur = m_administratie.lesuurMetId(moment.lesuurId)) {
             rij.tijd = lesuur->begintijd() + u'–' + lesuur->eindtijd();
-            rij.mensen = Leswijzigingen::mensen(m_administratie, *lesuur, moment.datum);
+            // Only who moves along: a pupil moved on their own or reported ill stays as they are.
+            rij.mensen = Leswijzigingen::mensen(
+                m_administratie, *lesuur, moment.datum,
+                Leswijzigingen::eigenWijziging(m_administratie, moment, Uurwijziging::verplaatsing));
         }
         uit.append(rij);
     }
@@ -135,7 +140,8 @@ std::optional<Ontvangers> DagverplaatsbladModel::bereik() const {
     const QList<Lesmoment> gekozen = aangevinkt();
     if (gekozen.isEmpty())
         return std::nullopt;
-    return m_administratie.ontvangers(gekozen, std::nullopt);
+    return m_administratie.ontvangers(
+        Leswijzigingen::bereikt(m_administratie, gekozen, Uurwijziging::verplaatsing), std::nullopt);
 }
 
 QString DagverplaatsbladModel::verwittigtekst() const {
@@ -154,10 +160,12 @@ void DagverplaatsbladModel::verplaats() {
     if (!kanVerplaatsen())
         return;
     const QList<Lesmoment> gekozen = aangevinkt();
+    // Read before the move: who goes along, the lessons that are cancelled towards the new day after it.
+    const QList<Lesmoment> mee =
+        Leswijzigingen::bereikt(m_administratie, gekozen, Uurwijziging::verplaatsing);
     if (m_administratie.verplaatsLessen(gekozen, m_kalender.beginVanDag(*m_naar), *m_begin,
                                         m_einde.value_or(0), !m_einde,
                                         NieuwLesmomentModel::kaalLokaal(m_lokaal), m_kalender))
         return;
-    // The moved lessons are the cancelled ones by now.
-    meldEnSluit(gekozen);
+    meldEnSluit(mee);
 }

@@ -16,7 +16,9 @@ class Administratie;
 
 // The sheet "Lessen verplaatsen": every lesson of a day that still goes ahead, ticked, moves together
 // to a new day from a new begin, keeping its order, length and gaps; each gets a make-up lesson, and
-// the families can get one mail. A failed final check keeps the sheet open.
+// the families can get one mail. A pupil moved on their own or reported ill keeps that, so an hour's
+// row names only who moves along and only their families get the mail. A failed final check keeps the
+// sheet open.
 class DagverplaatsbladModel : public VerplaatsformulierModel {
     Q_OBJECT
 

@@ -20,7 +20,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -177,13 +176,8 @@ void Lesbladbalk::toonRedenen() {
         emit andereRedenGevraagd();
     });
     m_redenen = ballon;
-    ballon->toonBij(m_nietDoor);
     // Above the button: the bar lies at the foot of the window.
-    QPoint plek = m_nietDoor->mapToGlobal(QPoint(m_nietDoor->width() / 2 - ballon->width() / 2, 0));
-    plek.setY(plek.y() - ballon->height() - 4);
-    if (const QScreen* scherm = m_nietDoor->screen())
-        plek.setY(qMax(plek.y(), scherm->availableGeometry().top()));
-    ballon->move(plek);
+    ballon->toonBij(m_nietDoor, Qt::TopEdge);
 }
 
 bool Lesbladbalk::eventFilter(QObject* object, QEvent* gebeurtenis) {

@@ -43,7 +43,7 @@ public:
     };
     struct Datum {
         QDate dag;
-        QString kop; // "Maandag 6 Januari"
+        QString kop; // "Maandag 6 januari"
         QList<Regel> regels;
         // Of the lessons that do not go ahead; the mail button needs an address.
         Ontvangers bereik;

@@ -1,11 +1,13 @@
 #include "Tarsendo/Onderdelen/Ballon.h"
 
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
+
+#include <algorithm>
 
 Ballon::Ballon(QWidget* ouder)
     : QFrame(ouder, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint) {
@@ -13,16 +15,23 @@ Ballon::Ballon(QWidget* ouder)
     setAttribute(Qt::WA_NoMouseReplay);
 }
 
-void Ballon::toonBij(QWidget* anker) {
+void Ballon::pasMaatAan() {
     adjustSize();
-    QPoint plek = anker->mapToGlobal(QPoint(anker->width() / 2 - width() / 2, anker->height() + 4));
-    if (const QScreen* scherm = anker->screen()) {
-        const QRect vak = scherm->availableGeometry();
-        plek.setX(qBound(vak.left(), plek.x(), qMax(vak.left(), vak.right() - width())));
-        if (plek.y() + height() > vak.bottom())
-            plek.setY(anker->mapToGlobal(QPoint(0, 0)).y() - height() - 4);
-    }
-    move(plek);
+    // A wrapped text needs its height at the width the balloon got, which a fixed width can make
+    // narrower than the width its content asked for.
+    if (hasHeightForWidth())
+        resize(width(), std::max(height(), heightForWidth(width())));
+}
+
+void Ballon::toonBij(QWidget* anker, Qt::Edge kant) {
+    pasMaatAan();
+    const QRect vak(anker->mapToGlobal(QPoint(0, 0)), anker->size());
+    QRect plek(QPoint(vak.center().x() - width() / 2, 0), size());
+    if (kant == Qt::TopEdge)
+        plek.moveBottom(vak.top() - 4 - 1);
+    else
+        plek.moveTop(vak.bottom() + 4 + 1);
+    Schermruimte::plaatsBij(this, plek, vak);
     show();
 }
 
@@ -30,7 +39,7 @@ bool Ballon::event(QEvent* gebeurtenis) {
     const bool uit = QFrame::event(gebeurtenis);
     // A popup window does not follow its content by itself: a growing field makes it taller.
     if (gebeurtenis->type() == QEvent::LayoutRequest && isVisible())
-        adjustSize();
+        pasMaatAan();
     return uit;
 }
 

@@ -10,8 +10,9 @@ class Ballon : public QFrame {
 public:
     explicit Ballon(QWidget* ouder);
 
-    // Shows it below the anchor, centred on it, kept on the anchor's screen.
-    void toonBij(QWidget* anker);
+    // Shows it below the anchor (or above it, for an anchor at the foot of a window), centred on it,
+    // wholly on the anchor's screen: on the other side where there is no room (`Schermruimte::bijAnker`).
+    void toonBij(QWidget* anker, Qt::Edge kant = Qt::BottomEdge);
 
 signals:
     void gesloten();
@@ -21,4 +22,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* gebeurtenis) override;
     void hideEvent(QHideEvent* gebeurtenis) override;
+
+private:
+    void pasMaatAan();
 };

@@ -22,6 +22,31 @@ bool isScheiding(const QString& tekst) {
 Datumeditor::Datumeditor(bool tijd, QWidget* ouder) : QDateTimeEdit(ouder), m_tijd(tijd) {
     setDisplayFormat(tijd ? u"HH:mm"_s : u"dd/MM/yyyy"_s);
     lineEdit()->installEventFilter(this);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& tekst) {
+        if (!keyboardTracking())
+            return;
+        // Also when it names the value again: a day taken at its first digit is given back at its second.
+        if (const std::optional<QDateTime> moment = getoond(tekst))
+            emit getypt(*moment);
+    });
+}
+
+std::optional<QDateTime> Datumeditor::getoond(const QString& tekst) const {
+    const QDateTime nu = dateTime();
+    QDateTime moment;
+    if (m_tijd) {
+        const QTime uur = QTime::fromString(tekst.trimmed(), u"H:m"_s);
+        if (uur.isValid())
+            moment = QDateTime(nu.date(), uur, nu.timeSpec());
+    } else {
+        // A year still being typed names no year yet.
+        const QDate dag = QDate::fromString(tekst.trimmed(), u"d/M/yyyy"_s);
+        if (dag.isValid())
+            moment = QDateTime(dag, nu.time(), nu.timeSpec());
+    }
+    if (!moment.isValid() || moment < minimumDateTime() || moment > maximumDateTime())
+        return std::nullopt;
+    return moment;
 }
 
 QString Datumeditor::onmogelijk(QStringView tekst, bool tijd) {

@@ -79,6 +79,12 @@ Datumveld::Datumveld(QDateTime waarde, bool tijd, std::optional<QDateTime> tot, 
     zetTot(tot);
     toon();
     connect(m_editor, &QDateTimeEdit::dateTimeChanged, this, &Datumveld::veranderd);
+    connect(m_editor, &Datumeditor::getypt, this, &Datumveld::veranderd);
+}
+
+Datumveld::~Datumveld() {
+    // The editor goes after this field and can still take a part being typed as it loses the focus.
+    disconnect(m_editor, nullptr, this, nullptr);
 }
 
 QDateTime Datumveld::bovengrens(const QDateTime& tot) {
@@ -110,9 +116,8 @@ void Datumveld::toon() {
     m_editor->setDateTime(wandklok(m_waarde));
 }
 
-void Datumveld::veranderd() {
+void Datumveld::veranderd(const QDateTime& getoond) {
     const QDateTime hier = inBrussel(m_waarde);
-    const QDateTime getoond = m_editor->dateTime();
     const QDate dag = m_tijd ? hier.date() : getoond.date();
     const QTime uur =
         m_tijd ? QTime(getoond.time().hour(), getoond.time().minute(), hier.time().second()) : hier.time();

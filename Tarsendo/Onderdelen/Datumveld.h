@@ -18,6 +18,7 @@ class Datumveld : public QWidget {
 public:
     Datumveld(QDateTime waarde, bool tijd, std::optional<QDateTime> tot = std::nullopt,
               QWidget* ouder = nullptr);
+    ~Datumveld() override;
 
     // The last moment that can be chosen when the last day is `tot`: the start of the next day
     // minus one second (right on days of 23 or 25 hours).
@@ -35,7 +36,7 @@ signals:
 
 private:
     void toon();
-    void veranderd();
+    void veranderd(const QDateTime& getoond);
 
     QDateTime m_waarde;
     bool m_tijd;

@@ -7,7 +7,6 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Symbooltegel.h"
-#include "Tarsendo/Onderdelen/Vorm.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,21 +14,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-class Uitlegvenster : public QFrame {
-public:
-    using QFrame::QFrame;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter schilder(this);
-        Vorm::afgerond(schilder, rect(), 10, Palet::kaartvlak(), Palet::randlijn());
-    }
-};
-
-} // namespace
 
 Infoknop::Infoknop(Voorkeuren& voorkeuren, const QString& uitleg, std::optional<QString> titel,
                    QWidget* ouder)
@@ -75,8 +59,7 @@ void Infoknop::open() {
         return;
     }
     delete m_venster;
-    m_venster = new Uitlegvenster(this, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    m_venster->setAttribute(Qt::WA_TranslucentBackground);
+    m_venster = new Ballon(this);
     m_venster->setFixedWidth(320);
     auto* kolom = new QVBoxLayout(m_venster);
     kolom->setContentsMargins(14, 14, 14, 14);
@@ -117,9 +100,7 @@ void Infoknop::open() {
     onder->addWidget(knop);
     kolom->addLayout(onder);
 
-    m_venster->adjustSize();
-    m_venster->move(mapToGlobal(QPoint(width() / 2 - 24, height() + 4)));
-    m_venster->show();
+    m_venster->toonBij(this);
 }
 
 void Infoknop::mouseReleaseEvent(QMouseEvent*) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QFrame>
+#include "Tarsendo/Onderdelen/Ballon.h"
 
 #include <optional>
 
 class Voorkeuren;
 
-// The small information button beside a heading: a click opens the explanation with the button
-// "Niet meer tonen", after which every button with the same explanation disappears for good.
+// The small information button beside a heading: a click opens the explanation in a balloon with the
+// button "Niet meer tonen", after which every button with the same explanation disappears for good.
 class Infoknop : public QWidget {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ public:
     bool weg() const;
     void open();
     void nietMeerTonen();
-    QFrame* uitlegvenster() const { return m_venster; }
+    Ballon* uitlegvenster() const { return m_venster; }
 
     QSize sizeHint() const override { return {18, 18}; }
 
@@ -35,5 +35,5 @@ private:
     Voorkeuren& m_voorkeuren;
     QString m_uitleg;
     QString m_sleutel;
-    QFrame* m_venster = nullptr;
+    Ballon* m_venster = nullptr;
 };

@@ -27,6 +27,35 @@ QRect midden(const QSize& maat, const QMargins& rand, const QRect& over, const Q
     return binnen(kader.marginsRemoved(rand), rand, ruimte);
 }
 
+QRect bijAnker(const QRect& gewenst, const QRect& anker, const QRect& ruimte) {
+    if (ruimte.isEmpty())
+        return gewenst;
+    QRect plek = gewenst;
+    const int onder = ruimte.bottom() - anker.bottom();
+    const int boven = anker.top() - ruimte.top();
+    if (plek.top() > anker.bottom() && plek.bottom() > ruimte.bottom() && boven > onder)
+        plek.moveBottom(anker.top() - (plek.top() - anker.bottom()));
+    else if (plek.bottom() < anker.top() && plek.top() < ruimte.top() && onder > boven)
+        plek.moveTop(anker.bottom() + (anker.top() - plek.bottom()));
+    const int rechts = ruimte.right() - anker.right();
+    const int links = anker.left() - ruimte.left();
+    if (plek.left() > anker.right() && plek.right() > ruimte.right() && links > rechts)
+        plek.moveRight(anker.left() - (plek.left() - anker.right()));
+    else if (plek.right() < anker.left() && plek.left() < ruimte.left() && rechts > links)
+        plek.moveLeft(anker.right() + (anker.left() - plek.right()));
+    return binnen(plek, {}, ruimte);
+}
+
+void plaatsBij(QWidget* venster, const QRect& gewenst, const QRect& anker) {
+    QScreen* scherm = QGuiApplication::screenAt(anker.center());
+    if (!scherm)
+        scherm = venster->screen();
+    const QRect doel = bijAnker(gewenst, anker, scherm ? scherm->availableGeometry() : QRect());
+    if (doel.size() != venster->size())
+        venster->resize(doel.size());
+    venster->move(doel.topLeft());
+}
+
 QWidget* vraagsteller(const QWidget* venster) {
     if (venster->parentWidget())
         return venster->parentWidget()->window();

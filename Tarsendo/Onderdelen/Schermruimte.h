@@ -29,6 +29,15 @@ QWidget* vraagsteller(const QWidget* venster);
 // its own.
 QRect ruimte(const QWidget* venster);
 
+// Where a popup (a balloon, a tooltip-like panel) that wants to lie at `gewenst` beside the rectangle
+// `anker` (both global) goes in `ruimte`: where it wants while that fits; past the edge on the side of
+// the anchor it lies on, on the other side when there is more room there; then moved inside, and
+// smaller only where it is larger than `ruimte`.
+QRect bijAnker(const QRect& gewenst, const QRect& anker, const QRect& ruimte);
+
+// Places a popup as `bijAnker` says, inside the available geometry of the anchor's screen.
+void plaatsBij(QWidget* venster, const QRect& gewenst, const QRect& anker);
+
 // Fits a window now; `verplaats` false only sizes it, leaving its placing to whoever shows it.
 void pasIn(QWidget* venster, bool verplaats = true);
 

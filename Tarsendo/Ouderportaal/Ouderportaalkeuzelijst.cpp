@@ -4,6 +4,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Rolvlak.h"
+#include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 
@@ -45,7 +46,8 @@ Ouderportaalkeuzelijst* Ouderportaalkeuzelijst::toon(OuderportaalkiezerModel mod
     auto* lijst = new Ouderportaalkeuzelijst(std::move(model), std::move(kies), knop);
     lijst->setAttribute(Qt::WA_DeleteOnClose);
     lijst->adjustSize();
-    lijst->move(knop->mapToGlobal(QPoint(0, knop->height() + 4)));
+    Schermruimte::plaatsBij(lijst, QRect(knop->mapToGlobal(QPoint(0, knop->height() + 4)), lijst->size()),
+                            QRect(knop->mapToGlobal(QPoint(0, 0)), knop->size()));
     lijst->show();
     lijst->m_zoek->veld()->setFocus();
     return lijst;

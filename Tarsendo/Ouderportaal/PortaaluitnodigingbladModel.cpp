@@ -150,7 +150,7 @@ QString PortaaluitnodigingbladModel::voetnoot() const {
 }
 
 QString PortaaluitnodigingbladModel::knoptekst() const {
-    return m_administratie && m_administratie->wachtreden() ? u"Zet in het postvak"_s : u"Verstuur"_s;
+    return Verzendwoorden::verstuurknop(m_administratie ? m_administratie->wachtreden() : std::nullopt);
 }
 
 std::optional<QString> PortaaluitnodigingbladModel::linkregel() const {

@@ -7,6 +7,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Weekrooster/RoosterafdrukModel.h"
 
 #include <QFileDialog>
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -123,16 +123,11 @@ void Roosterafdrukknop::toon() {
     m_maak->setEnabled(m.kanMaken());
     if (m.afdrukKiezen() && !m_paneel->isVisible()) {
         m_paneel->adjustSize();
-        // Above the bar, centred on the button, kept on its screen.
+        // Above the bar, centred on the button.
         const QPoint midden = m_knop->mapToGlobal(QPoint(m_knop->width() / 2, 0));
-        QPoint plek(midden.x() - m_paneel->width() / 2, midden.y() - m_paneel->height() - 6);
-        if (const QScreen* scherm = m_knop->screen()) {
-            const QRect ruimte = scherm->availableGeometry();
-            plek.setX(std::clamp(plek.x(), ruimte.left(),
-                                 std::max(ruimte.left(), ruimte.right() - m_paneel->width())));
-            plek.setY(std::max(plek.y(), ruimte.top()));
-        }
-        m_paneel->move(plek);
+        const QPoint plek(midden.x() - m_paneel->width() / 2, midden.y() - m_paneel->height() - 6);
+        Schermruimte::plaatsBij(m_paneel, QRect(plek, m_paneel->size()),
+                                QRect(m_knop->mapToGlobal(QPoint(0, 0)), m_knop->size()));
         m_paneel->show();
     } else if (!m.afdrukKiezen() && m_paneel->isVisible()) {
         m_paneel->hide();

@@ -97,9 +97,9 @@ private slots:
         QCOMPARE(afdruk.voettekst(), u"Lente/zomer · 2025–2026"_s);
         QCOMPARE(afdruk.bestandsnaam(), u"Lente-zomer 2025–2026.pdf"_s);
         const QList<Repetitiedag> verwacht{
-            {u"Zaterdag 14 Maart · zaal de Singel"_s,
+            {u"Zaterdag 14 maart · zaal de Singel"_s,
              {{u"16:00 – 16:20"_s, u"Bo Aerts, Ann Peeters"_s}, {u"15:00 – 15:20"_s, u"Ann Peeters"_s}}},
-            {u"Dinsdag 17 Maart"_s, {{u"15:00 – 15:20"_s, u"Nog niemand"_s}}}};
+            {u"Dinsdag 17 maart"_s, {{u"15:00 – 15:20"_s, u"Nog niemand"_s}}}};
         QCOMPARE(afdruk.repetities, verwacht);
     }
 

@@ -198,6 +198,13 @@ private slots:
         QCOMPARE(Verzendwoorden::knoptekst(false, false), u"Verstuur"_s);
         QCOMPARE(Verzendwoorden::knoptekst(true, true), u"Klaargezet"_s);
         QCOMPARE(Verzendwoorden::knoptekst(true, false), u"Verstuurd"_s);
+        const QString wolkloos = u"versturen kan pas met een cloudaccount"_s;
+        QCOMPARE(Verzendwoorden::knoptekst(false, true, wolkloos), u"Zet in het postvak"_s);
+        QCOMPARE(Verzendwoorden::knoptekst(true, true, wolkloos), u"Klaargezet"_s);
+        QCOMPARE(Verzendwoorden::verstuurknop(std::nullopt, 1), u"Verstuur 1 mail"_s);
+        QCOMPARE(Verzendwoorden::verstuurknop(std::nullopt, 2), u"Verstuur 2 mails"_s);
+        QCOMPARE(Verzendwoorden::verstuurknop(wolkloos, 1), u"Zet 1 mail in het postvak"_s);
+        QCOMPARE(Verzendwoorden::verstuurknop(wolkloos, 2), u"Zet 2 mails in het postvak"_s);
         QCOMPARE(Verzendwoorden::symbool(true), u"clock"_s);
         QCOMPARE(Verzendwoorden::symbool(false), u"checkmark.circle"_s);
         QCOMPARE(Verzendwoorden::verstuurhulp(u"met iedereen in bcc"_s, std::nullopt),

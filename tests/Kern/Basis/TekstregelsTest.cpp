@@ -163,21 +163,6 @@ private slots:
         QFETCH(QString, verwacht);
         QCOMPARE(Weergave::metHoofdletter(tekst), verwacht);
     }
-
-    void elkWoordMetHoofdletter_data() {
-        QTest::addColumn<QString>("tekst");
-        QTest::addColumn<QString>("verwacht");
-        QTest::newRow("datum") << u"zaterdag 14 maart"_s << u"Zaterdag 14 Maart"_s;
-        QTest::newRow("rest klein") << u"ZATERDAG 14 MAART"_s << u"Zaterdag 14 Maart"_s;
-        QTest::newRow("witruimte blijft") << u" één  dag\tlater"_s << u" Één  Dag\tLater"_s;
-        QTest::newRow("leeg") << QString() << QString();
-    }
-
-    void elkWoordMetHoofdletter() {
-        QFETCH(QString, tekst);
-        QFETCH(QString, verwacht);
-        QCOMPARE(Weergave::elkWoordMetHoofdletter(tekst), verwacht);
-    }
 };
 
 QTEST_GUILESS_MAIN(TekstregelsTest)

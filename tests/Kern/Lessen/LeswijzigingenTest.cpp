@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(dagen.size(), 2);
         QCOMPARE(dagen[0].first, QDate(2025, 10, 13));
         QCOMPARE(dagen[1].second, (QList<Lesmoment>{momenten[0], momenten[2]}));
-        QCOMPARE(Leswijzigingen::dagkop(QDate(2025, 10, 14), belgischeKalender()), u"Dinsdag 14 Oktober"_s);
+        QCOMPARE(Leswijzigingen::dagkop(QDate(2025, 10, 14), belgischeKalender()), u"Dinsdag 14 oktober"_s);
         QCOMPARE(Leswijzigingen::afwezigheidsredenen(),
                  (QList{Reden::leerkrachtZiek, Reden::verlofdag, Reden::vakantie, Reden::studiedag,
                         Reden::geenReden}));

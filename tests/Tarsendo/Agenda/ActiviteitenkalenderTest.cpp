@@ -152,7 +152,7 @@ private slots:
         Ballon* alles = nullptr;
         QTRY_VERIFY((alles = s.venster.findChild<Ballon*>(u"alles"_s)) && alles->isVisible());
         QCOMPARE(alles->width(), Activiteitenmaand::allesbreedte);
-        QCOMPARE(alles->findChild<QLabel*>(u"dagkop"_s)->text(), u"Woensdag 22 Oktober"_s);
+        QCOMPARE(alles->findChild<QLabel*>(u"dagkop"_s)->text(), u"Woensdag 22 oktober"_s);
         const QList<Kalenderchip*> lijst = chipsIn(alles);
         QCOMPARE(lijst.size(), 10);
         for (int i = 0; i < 3; ++i)

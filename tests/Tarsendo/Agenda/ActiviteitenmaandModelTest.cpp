@@ -55,7 +55,7 @@ private slots:
             for (const auto& dag : rij)
                 vandaag += dag.vandaag ? 1 : 0;
         QCOMPARE(vandaag, 1);
-        QCOMPARE(ActiviteitenmaandModel::dagkop(in(zone, 2026, 9, 7), week), u"Maandag 7 September"_s);
+        QCOMPARE(ActiviteitenmaandModel::dagkop(in(zone, 2026, 9, 7), week), u"Maandag 7 september"_s);
     }
 
     void stappen_data() {

@@ -3,6 +3,7 @@
 // sections show.
 #include "Tarsendo/Bibliotheek/DelingenModel.h"
 
+#include "../../Kern/Nepdeeldienst.h"
 #include "../../Kern/Opstelling.h"
 #include "Metatypen.h"
 #include "Wachten.h"
@@ -191,6 +192,26 @@ private slots:
         QCOMPARE(m.fout(), fout);
         QCOMPARE(m.toonMailveld(), !melding);
         QCOMPARE(m.mailAdres(), melding ? QString() : adres);
+    }
+
+    // Without a cloud account no server mails a code: the sheet offers no mail for it, only the copy.
+    void zonderCloudGeenMail() {
+        auto post = std::make_shared<Nepdeeldienst>();
+        post->reden = u"versturen kan pas met een cloudaccount"_s;
+        Leerkracht ik;
+        ik.id = u"ik"_s;
+        ik.email = u"ines@academie.be"_s;
+        Administratie hier(bewaarplaats, ik, std::make_shared<GeenBestandsopslag>(), post, dienst,
+                           std::make_shared<GeenLesmomentvraagdienst>(), std::make_shared<GeenAgendadienst>(),
+                           &o.doelen, o.klok, o.voorkeuren, wekker);
+        DelingenModel m(hier);
+        QVERIFY(!m.kanMailen());
+        wacht(m.maakCode());
+        QVERIFY(m.verseCode());
+        m.wisselMailveld();
+        QVERIFY(!m.toonMailveld());
+        DelingenModel metCloud(*a);
+        QVERIFY(metCloud.kanMailen());
     }
 
     // The code goes as typed (the store normalises it); success empties the field and names the

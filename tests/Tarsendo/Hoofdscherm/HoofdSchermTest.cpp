@@ -4,6 +4,7 @@
 #include "../Afdruk.h"
 
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Hoofdscherm/Kortemeldingspil.h"
 #include "Tarsendo/Hoofdscherm/Lesmomentpil.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Hulp/Hulpknop.h"
@@ -16,6 +17,7 @@
 #include "Tarsendo/Lessen/Lesblad.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Lessen/Leswijzigingknop.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
@@ -155,6 +157,8 @@ private slots:
     void actiefWordenHerstartGevallenWachters();
     void eenLesbladVerlatenKeertNietTerug_data();
     void eenLesbladVerlatenKeertNietTerug();
+    void titelBlijftHeelNaastDeMelding_data();
+    void titelBlijftHeelNaastDeMelding();
 };
 
 void HoofdSchermTest::eersteStartEnKolommen() {
@@ -650,6 +654,42 @@ void HoofdSchermTest::eenLesbladVerlatenKeertNietTerug() {
     s.zetKeuze(uitAlleLessen ? Z::alleLessen : Z::vandaag);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::qWait(20);
+}
+
+// The page title and its school year read whole beside a notice in the title bar, and the window keeps
+// its width: the action buttons give way to their symbols first.
+void HoofdSchermTest::titelBlijftHeelNaastDeMelding_data() {
+    QTest::addColumn<int>("breedte");
+    QTest::addColumn<QString>("melding");
+    const QString gewoon = u"Mail over Emma staat in het postvak: versturen kan pas met een cloudaccount."_s;
+    const QString lang = u"Mail over Maximiliaan Vandenbroucke staat in het postvak: versturen kan pas met "
+                         u"een cloudaccount."_s;
+    QTest::newRow("gewoon venster") << 1280 << lang;
+    QTest::newRow("kleinste venster") << 900 << gewoon;
+}
+
+void HoofdSchermTest::titelBlijftHeelNaastDeMelding() {
+    QFETCH(int, breedte);
+    QFETCH(QString, melding);
+    Vaste v;
+    HoofdScherm& s = v.maakEcht(Z::vandaag);
+    s.resize(breedte, 820);
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    v.a->toonKorteMelding(melding, true);
+    auto* balk = s.findChild<QWidget*>(u"werkbalk"_s);
+    QTRY_VERIFY(balk->findChild<Kortemeldingspil*>());
+    auto* titel = qobject_cast<Afkaplabel*>(balk->findChild<QLabel*>(u"titel"_s));
+    auto* ondertitel = qobject_cast<Afkaplabel*>(balk->findChild<QLabel*>(u"ondertitel"_s));
+    QVERIFY(titel && ondertitel);
+    QTRY_COMPARE(titel->text(), u"Vandaag"_s);
+    QTest::qWait(20);
+    afdruk(s, u"titel-met-melding-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+    QCOMPARE(s.width(), breedte);
+    QCOMPARE(titel->getoond(), titel->text());
+    QCOMPARE(ondertitel->getoond(), ondertitel->text());
+    QLabel* zin = balk->findChild<Kortemeldingspil*>()->findChild<QLabel*>(u"tekst"_s);
+    QCOMPARE(zin->text(), melding);
+    QVERIFY(balk->rect().contains(QRect(zin->mapTo(balk, QPoint(0, 0)), zin->size())));
 }
 
 QTEST_MAIN(HoofdSchermTest)

@@ -657,6 +657,34 @@ private slots:
         QCOMPARE(m->nietMee().size(), 2);
     }
 
+    // The word under the count of pupils to create follows the count, or says the rows have no Id.
+    void aanmaakondertitel_data() {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<qsizetype>("aantal");
+        QTest::addColumn<QString>("ondertitel");
+        QTest::newRow("een") << kop + "\nAV;Wouters;Mira;Piano;2.1;Jongeren" << qsizetype(1)
+                             << u"nieuwe leerling"_s;
+        QTest::newRow("twee") << kop +
+                                     "\nAV;Wouters;Mira;Piano;2.1;Jongeren\nAV;Wouters;Tom;Piano;1.1;Jongeren"
+                              << qsizetype(2) << u"nieuwe leerlingen"_s;
+        QTest::newRow("geen") << kop + "\nAV;;;Piano;3.1;Jongeren" << qsizetype(0) << u"nieuwe leerlingen"_s;
+        QTest::newRow("zonder Id")
+            << kop + ";Id\nAV;Desmet;Lien;Piano;3.2;Jongeren;P1\nAV;Wouters;Mira;Piano;2.1;Jongeren;"
+            << qsizetype(0) << u"zonder Id"_s;
+    }
+    void aanmaakondertitel() {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(qsizetype, aantal);
+        QFETCH(QString, ondertitel);
+        Importopstelling s;
+        s.bestanden.insert(u"/x/a.csv"_s, inhoud);
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        m->naarVoorbeeld();
+        QCOMPARE(m->teMaken().size(), aantal);
+        QCOMPARE(m->aanmaakondertitel(), ondertitel);
+    }
+
     void nietsTeDoen() {
         Importopstelling s;
         s.bestanden.insert(u"/x/a.csv"_s,

@@ -436,22 +436,26 @@ private slots:
         QCOMPARE(o.store->werken().size(), zonderId ? 6 : 3);
     }
 
-    // The button and the warning follow what there is to write; a list without rows shows no tiles.
+    // The button, the warning and the word under the count of new works follow what there is to write;
+    // a list without rows shows no tiles.
     void knoptekst_data() {
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("knop");
         QTest::addColumn<bool>("nietsTeDoen");
         QTest::addColumn<QString>("vraag");
+        QTest::addColumn<QString>("nieuw");
         QTest::newRow("een en een") << u"Titel;Componist\nEtude;Czerny\nNocturne;Chopin"_s
-                                    << u"1 bijwerken, 1 toevoegen"_s << false << QString();
+                                    << u"1 bijwerken, 1 toevoegen"_s << false << QString() << u"nieuw werk"_s;
+        QTest::newRow("twee nieuwe") << u"Titel;Componist\nNocturne;Chopin\nLargo;Handel"_s
+                                     << u"2 toevoegen"_s << false << QString() << u"nieuwe werken"_s;
         QTest::newRow("alleen ongeldig")
-            << u"Titel;Componist\n;Czerny"_s << u"Niets te doen"_s << true << QString();
+            << u"Titel;Componist\n;Czerny"_s << u"Niets te doen"_s << true << QString() << u"nieuwe werken"_s;
         QTest::newRow("een rij zonder Id")
             << u"Titel;Componist;Id\nNocturne;Chopin;\nEtude;Czerny;W1"_s << u"1 bijwerken"_s << false
-            << u"Ook de 1 rij zonder Id aanmaken als nieuw werk"_s;
+            << u"Ook de 1 rij zonder Id aanmaken als nieuw werk"_s << u"zonder Id"_s;
         QTest::newRow("alleen nieuwe, vinkje uit")
             << u"Titel;Componist;Id\nNocturne;Chopin;\nLargo;Handel;N9"_s << u"Niets te doen"_s << true
-            << u"Ook de 2 rijen zonder Id aanmaken als nieuw werk"_s;
+            << u"Ook de 2 rijen zonder Id aanmaken als nieuw werk"_s << u"zonder Id"_s;
     }
 
     void knoptekst() {
@@ -459,6 +463,7 @@ private slots:
         QFETCH(QString, knop);
         QFETCH(bool, nietsTeDoen);
         QFETCH(QString, vraag);
+        QFETCH(QString, nieuw);
         zetInleesbibliotheek(*o.store);
         WerkeninlezenModel leeg(*o.store);
         QVERIFY(leeg.tegels().isEmpty());
@@ -472,6 +477,7 @@ private slots:
         QCOMPARE(m.nietsTeDoen(), nietsTeDoen);
         QCOMPARE(m.zonderIdVraag().value_or(QString()), vraag);
         QCOMPARE(m.tegels().size(), 4);
+        QCOMPARE(m.tegels()[1].ondertitel, nieuw);
         o.g->log.clear();
         m.leesIn();
         QCOMPARE(m.stap(), nietsTeDoen ? Stap::voorbeeld : Stap::gedaan);

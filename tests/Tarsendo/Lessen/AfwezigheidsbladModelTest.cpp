@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(m.tot(), maandag);
         const QList<AfwezigheidsbladModel::Dag> dagen = m.dagen();
         QCOMPARE(dagen.size(), 1);
-        QCOMPARE(dagen[0].kop, u"Maandag 13 Oktober"_s);
+        QCOMPARE(dagen[0].kop, u"Maandag 13 oktober"_s);
         QCOMPARE(dagen[0].rijen.size(), 2);
         QCOMPARE(dagen[0].rijen[0].tijd, u"10:00–10:50"_s);
         QCOMPARE(dagen[0].rijen[0].mensen, b.a.groepsuurnaam(b.a.lesuurMetId(u"G"_s)));
@@ -118,12 +118,12 @@ private slots:
         m.zetTot(donderdag);
         const QList<AfwezigheidsbladModel::Dag> dagen = m.dagen();
         QCOMPARE(dagen.size(), 2);
-        QCOMPARE(dagen[0].kop, u"Dinsdag 14 Oktober"_s);
+        QCOMPARE(dagen[0].kop, u"Dinsdag 14 oktober"_s);
         QVERIFY(dagen[0].rijen[0].verplaatst);
         QVERIFY(!dagen[0].rijen[0].gekozen);
         m.zetGekozen(Blad::moment(u"V"_s, dinsdag), true);
         QVERIFY(!m.gekozen().contains(Blad::moment(u"V"_s, dinsdag).id()));
-        QCOMPARE(dagen[1].kop, u"Donderdag 16 Oktober"_s);
+        QCOMPARE(dagen[1].kop, u"Donderdag 16 oktober"_s);
         QVERIFY(dagen[1].rijen[0].gekozen); // the make-up lesson itself
 
         m.zetMailen(false);
@@ -133,6 +133,54 @@ private slots:
         QVERIFY(verplaatst && verplaatst->naarLesuurId == inhaal.id);
         QCOMPARE(b.a.lesuurMetId(inhaal.id).value().deelnemers, QStringList{u"I4"_s});
         QCOMPARE(b.a.afgelastingVan(Blad::moment(inhaal.id, donderdag)).value().reden, Reden::leerkrachtZiek);
+    }
+
+    // Ann moved on her own out of Monday's hour: the hour's row names only Bert, her own row is moved and
+    // cannot be ticked, and neither the count of families nor the mail reaches her; her move stands.
+    void eenLeerlingApartVerplaatst() {
+        Blad b;
+        const Lesuur inhaal =
+            *b.a.verplaatsLes(Blad::moment(u"U"_s, maandag), u"I1"_s, brussel.beginVanDag(donderdag), 600, 50,
+                              std::nullopt, brussel);
+        AfwezigheidsbladModel& m = b.open(maandag);
+        const QList<AfwezigheidsbladModel::Rij> rijen = m.dagen().value(0).rijen;
+        QCOMPARE(rijen.size(), 3);
+        QCOMPARE(rijen[1].moment, Blad::moment(u"U"_s, maandag));
+        QCOMPARE(rijen[1].mensen, u"Bert Aerts"_s);
+        QVERIFY(rijen[1].gekozen && !rijen[1].verplaatst);
+        QCOMPARE(rijen[2].moment, Blad::moment(u"U"_s, maandag, u"I1"_s));
+        QCOMPARE(rijen[2].mensen, u"Ann Claes"_s);
+        QCOMPARE(rijen[2].tijd, u"14:00–14:50"_s);
+        QVERIFY(rijen[2].verplaatst && !rijen[2].gekozen);
+        m.zetGekozen(rijen[2].moment, true);
+        QVERIFY(!m.gekozen().contains(rijen[2].moment.id()));
+        // Cas of the choir has an address; Ann's is not counted, Bert has none.
+        QCOMPARE(m.bereik().value().leerlingen, 1);
+
+        m.bewaar();
+        QTRY_COMPARE(b.delen->keer, 1);
+        QStringList gemaild;
+        for (const auto& stuk : std::as_const(b.delen->momenten))
+            gemaild.append(stuk.value(u"lesuurId"_s) + u'|' + stuk.value(u"inschrijvingId"_s));
+        QCOMPARE(gemaild, (QStringList{u"G|"_s, u"U|I2"_s}));
+        QCOMPARE(b.a.afgelastingOpDatum(u"I1"_s, Blad::begin(maandag))->naarLesuurId, inhaal.id);
+        QCOMPARE(b.a.afgelastingOpDatum(u"I2"_s, Blad::begin(maandag))->reden, Reden::leerkrachtZiek);
+    }
+
+    // Both pupils of the hour moved on their own, each to an hour of their own: the hour is moved, not
+    // ticked, and nobody of it is mailed.
+    void allenApartVerplaatst() {
+        Blad b;
+        b.a.verplaatsLes(Blad::moment(u"U"_s, maandag), u"I1"_s, brussel.beginVanDag(donderdag), 600, 50,
+                         std::nullopt, brussel);
+        b.a.verplaatsLes(Blad::moment(u"U"_s, maandag), u"I2"_s, brussel.beginVanDag(donderdag), 720, 50,
+                         std::nullopt, brussel);
+        AfwezigheidsbladModel& m = b.open(maandag);
+        QCOMPARE(m.gekozen(), b.ids({Blad::moment(u"G"_s, maandag)}));
+        const QList<AfwezigheidsbladModel::Rij> rijen = m.dagen().value(0).rijen;
+        QCOMPARE(rijen.size(), 2);
+        QVERIFY(rijen[1].verplaatst && !rijen[1].gekozen);
+        QCOMPARE(rijen[1].mensen, u"Bert Aerts, Ann Claes"_s);
     }
 
     // Saving cancels the ticked moments with the reason, restores the unticked ones that had it, and

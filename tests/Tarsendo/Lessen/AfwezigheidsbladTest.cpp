@@ -8,10 +8,13 @@
 #include "Tarsendo/Lessen/Dagverplaatsblad.h"
 #include "Tarsendo/Lessen/Leswijzigingblad.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Datumveld.h"
 
 #include "Metatypen.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -86,7 +89,7 @@ private slots:
         blad->model().zetTot(woensdag);
         QTRY_COMPARE(
             Bladvenster::teksten(*blad, u"dagkop"_s),
-            (QStringList{u"Maandag 13 Oktober"_s, u"Dinsdag 14 Oktober"_s, u"Woensdag 15 Oktober"_s}));
+            (QStringList{u"Maandag 13 oktober"_s, u"Dinsdag 14 oktober"_s, u"Woensdag 15 oktober"_s}));
         QCOMPARE(Bladvenster::teksten(*blad, u"mensen"_s),
                  (QStringList{u"Koor"_s, u"Ann Peeters, Bert Peeters"_s, u"Dirk Peeters"_s, u"Eva Peeters"_s,
                               u"Fien Peeters"_s}));
@@ -126,6 +129,26 @@ private slots:
                  Les::Afgelasting::Reden::leerkrachtZiek);
         QVERIFY(w.a.afgelastingVan(moment(u"V"_s, dinsdag))->naarLesuurId); // still moved
         QCOMPARE(w.a.afgelastingVan(moment(u"U"_s, maandag)), std::nullopt);
+    }
+
+    // A day typed over "Van" counts at its first digit, as the arrows do: the lessons follow at once.
+    void getypteDagTeltMeteen() {
+        Winkel w;
+        Bladvenster venster(QSize(900, 700));
+        QPointer<Afwezigheidsblad> blad =
+            venster.open<Afwezigheidsblad>(w.a, brussel.beginVanDag(woensdag), std::nullopt);
+        QVERIFY(QTest::qWaitForWindowExposed(blad));
+        Datumeditor* editor = blad->findChild<Datumveld*>(u"van"_s)->editor();
+        auto* tekst = editor->findChild<QLineEdit*>();
+        QTest::mouseClick(tekst, Qt::LeftButton, {}, QPoint(4, tekst->height() / 2));
+        QTRY_COMPARE(tekst->selectedText(), u"15"_s);
+        QTest::keyClicks(editor, u"1"_s);
+        QCOMPARE(blad->model().van(), QDate(2025, 10, 1));
+        QTest::keyClicks(editor, u"4"_s);
+        QCOMPARE(blad->model().van(), dinsdag);
+        QTRY_COMPARE(Bladvenster::teksten(*blad, u"dagkop"_s),
+                     (QStringList{u"Dinsdag 14 oktober"_s, u"Woensdag 15 oktober"_s}));
+        QCOMPARE(QApplication::focusWidget(), editor);
     }
 
     void eenDagZonderLessen() {

@@ -260,6 +260,51 @@ private slots:
         QCOMPARE(DagverplaatsbladModel::leegtekst, u"Op die dag staan er geen lessen die nog doorgaan."_s);
     }
 
+    // Ann moved on her own to Wednesday: hour A is offered with Dirk alone, the count of families and the
+    // mail are Dirk's, and her own move stands. With Dirk reported ill as well, A is not offered at all.
+    void eenLeerlingApartVerplaatst_data() {
+        QTest::addColumn<bool>("dirkZiek");
+        QTest::newRow("Dirk gaat mee") << false;
+        QTest::newRow("Dirk ziek") << true;
+    }
+    void eenLeerlingApartVerplaatst() {
+        QFETCH(bool, dirkZiek);
+        Blad b;
+        const QDateTime dag = brussel.beginVanDag(maandag);
+        Leerling dirk = *b.a.leerlingMetId(u"P4"_s);
+        dirk.contact = {contactgegeven(u"c4"_s, Contactgegeven::Soort::email, u"dirk@x.be"_s)};
+        b.a.bewaarLeerling(dirk);
+        const Lesuur apart = *b.a.verplaatsLes(moment(u"A"_s), u"I1"_s, brussel.beginVanDag(woensdag), 600,
+                                               30, std::nullopt, brussel);
+        if (dirkZiek) {
+            Les ziek = les(Les::lesIdVoorDatum(u"I4"_s, dag, brussel), u"I4"_s);
+            ziek.datum = dag;
+            ziek.lesinhoud.clear();
+            ziek.afgelast = Les::Afgelasting::maak(Reden::leerlingZiek);
+            b.a.bewaarLes(ziek);
+        }
+        b.m().zetVan(dinsdag);
+        b.m().zetVan(maandag);
+        if (dirkZiek) {
+            QCOMPARE(b.m().gekozen(), idsVan({u"B"_s, u"C"_s}));
+            return;
+        }
+        QCOMPARE(b.m().gekozen(), idsVan({u"A"_s, u"B"_s, u"C"_s}));
+        QCOMPARE(b.m().rijen().value(0).mensen, u"Dirk Dams"_s);
+        QCOMPARE(b.m().bereik().value().leerlingen, 1);
+        b.m().zetNaar(woensdag);
+        b.m().zetBeginMinuut(720);
+        b.m().verplaats();
+        QCOMPARE(b.gesloten, 1);
+        QTRY_COMPARE(b.delen->keer, 1);
+        QStringList gemaild;
+        for (const auto& stuk : std::as_const(b.delen->momenten))
+            gemaild.append(stuk.value(u"lesuurId"_s) + u'|' + stuk.value(u"inschrijvingId"_s));
+        QCOMPARE(gemaild, (QStringList{u"A|I4"_s, u"B|"_s, u"C|"_s}));
+        QCOMPARE(b.inhaal(u"I1"_s)->id, apart.id);
+        QCOMPARE(b.inhaal(u"I4"_s)->deelnemers, QStringList{u"I4"_s});
+    }
+
     void mail_data() {
         QTest::addColumn<bool>("adres");
         QTest::addColumn<bool>("mailen");

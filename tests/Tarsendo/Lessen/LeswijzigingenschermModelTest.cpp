@@ -66,12 +66,12 @@ private slots:
         }
         QCOMPARE(
             gezien,
-            (QStringList{u"Maandag 20 Oktober"_s,
+            (QStringList{u"Maandag 20 oktober"_s,
                          u"10:00–10:50 | Koor | Gaat niet door · Studiedag | Gaat toch door | De les gaat "
                          u"weer door"_s,
                          u"14:00–14:50 | Ann Claes, Bert Aerts | Gaat niet door · Leerkracht ziek | Gaat "
                          u"toch door | De les gaat weer door"_s,
-                         u"Dinsdag 21 Oktober"_s,
+                         u"Dinsdag 21 oktober"_s,
                          u"15:00–15:50 | Dirk Smet | Verplaatst naar donderdag 23 oktober, 10:00 | "
                          u"Verplaatsing ongedaan maken | De les gaat weer door op haar eigen dag; de "
                          u"inhaalles verdwijnt"_s}));

@@ -93,7 +93,7 @@ private slots:
         QStringList koppen;
         for (const QLabel* kop : scherm.findChildren<QLabel*>(u"kop"_s))
             koppen.append(kop->text());
-        QCOMPARE(koppen, (QStringList{u"Maandag 20 Oktober"_s, u"Dinsdag 21 Oktober"_s}));
+        QCOMPARE(koppen, (QStringList{u"Maandag 20 oktober"_s, u"Dinsdag 21 oktober"_s}));
         QCOMPARE(scherm.findChild<QLabel*>(u"titel"_s)->text(), u"Leswijzigingen"_s);
         // The column keeps to its width on a wide screen.
         QVERIFY(scherm.findChild<QWidget*>(u"kolom"_s)->width() <= 720);

@@ -156,7 +156,7 @@ private slots:
             << QStringList{u"PROGRAMMA 0"_s, u"PIANOREPETITIES"_s};
         QTest::newRow("met repetities")
             << 1 << true
-            << QStringList{u"PROGRAMMA 1"_s, u"PIANOREPETITIES"_s, u"Zaterdag 14 Maart · zaal"_s,
+            << QStringList{u"PROGRAMMA 1"_s, u"PIANOREPETITIES"_s, u"Zaterdag 14 maart · zaal"_s,
                            u"Nog niemand"_s, u"<b>Ann</b> & Bo"_s}
             << QStringList{u"Nog niemand doet mee."_s};
     }
@@ -170,7 +170,7 @@ private slots:
         Toonmomentafdruk afdruk = recital(deelnemers, 2);
         if (repetities)
             afdruk.repetities = {
-                {u"Zaterdag 14 Maart · zaal"_s,
+                {u"Zaterdag 14 maart · zaal"_s,
                  {{u"15:00 – 15:20"_s, u"<b>Ann</b> & Bo"_s}, {u"15:20 – 15:40"_s, u"Nog niemand"_s}}}};
         QTemporaryDir map;
         const QString pad = bewaar(map, afdruk.blokken(), afdruk.voettekst());
@@ -240,7 +240,7 @@ private slots:
         const QString tekst = poppler(u"pdftotext"_s, {pad, u"-"_s}).simplified();
         for (const QString& deel :
              {u"PROGRAMMA 3"_s, u"Allegro uit Sonatine in C van M. Clementi (plichtwerk)"_s,
-              u"Nog geen programma"_s, u"PIANOREPETITIES"_s, u"Zaterdag 13 Maart · Lokaal 4"_s,
+              u"Nog geen programma"_s, u"PIANOREPETITIES"_s, u"Zaterdag 13 maart · Lokaal 4"_s,
               u"Nog niemand"_s, u"Lenteconcert · 2026–2027"_s, u"Pagina 1 van 1"_s})
             QVERIFY2(tekst.contains(deel), qPrintable(deel + u" in "_s + tekst));
         for (int i = 0; i < 3; ++i)

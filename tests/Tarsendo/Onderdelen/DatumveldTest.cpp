@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <ctime>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -206,6 +207,63 @@ private slots:
         QCOMPARE(veld->waarde(), brussel(2026, 7, 10, 8));
     }
 
+    // Every digit typed over a part counts at once, as a step of the arrows does: also the first of two,
+    // and a second that gives the part back its own value; a year still being typed does not.
+    void elkCijferTeltMeteen_data() {
+        QTest::addColumn<bool>("tijd");
+        QTest::addColumn<int>("deel");
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QDateTime>("waarde");
+        QTest::newRow("dag, eerste cijfer") << false << 0 << u"2"_s << brussel(2026, 3, 2, 8, 15);
+        QTest::newRow("dag, twee cijfers") << false << 0 << u"21"_s << brussel(2026, 3, 21, 8, 15);
+        QTest::newRow("dag, terug op de eigen") << false << 0 << u"10"_s << brussel(2026, 3, 10, 8, 15);
+        QTest::newRow("maand, eerste cijfer") << false << 1 << u"1"_s << brussel(2026, 1, 10, 8, 15);
+        QTest::newRow("jaar nog niet af") << false << 2 << u"20"_s << brussel(2026, 3, 10, 8, 15);
+        QTest::newRow("uur, eerste cijfer") << true << 0 << u"1"_s << brussel(2026, 3, 10, 1, 15);
+        QTest::newRow("minuten, eerste cijfer") << true << 1 << u"4"_s << brussel(2026, 3, 10, 8, 4);
+    }
+    void elkCijferTeltMeteen() {
+        QFETCH(bool, tijd);
+        QFETCH(int, deel);
+        QFETCH(QString, getypt);
+        QFETCH(QDateTime, waarde);
+        Datumveld veld(brussel(2026, 3, 10, 8, 15), tijd);
+        veld.show();
+        QVERIFY(QTest::qWaitForWindowActive(&veld));
+        Datumeditor* editor = veld.editor();
+        editor->setFocus();
+        editor->setCurrentSectionIndex(deel);
+        editor->setSelectedSection(editor->sectionAt(deel));
+        QSignalSpy gewijzigd(&veld, &Datumveld::waardeGewijzigd);
+        QTest::keyClicks(editor, getypt);
+        QCOMPARE(veld.waarde(), waarde);
+        if (!gewijzigd.isEmpty())
+            QCOMPARE(gewijzigd.last().first().toDateTime(), waarde);
+        QVERIFY(editor->weigering().isEmpty());
+    }
+
+    // A field that goes while a part is still being typed in it, as a window of its own or in one: its
+    // editor takes the part as it loses the focus, which reaches no field that is gone.
+    void gaatTerwijlErGetyptWordt_data() {
+        QTest::addColumn<bool>("eigenVenster");
+        QTest::newRow("eigen venster") << true;
+        QTest::newRow("in een venster") << false;
+    }
+    void gaatTerwijlErGetyptWordt() {
+        QFETCH(bool, eigenVenster);
+        QWidget venster;
+        auto* veld =
+            new Datumveld(brussel(2026, 3, 10, 8), false, std::nullopt, eigenVenster ? nullptr : &venster);
+        QWidget* getoond = eigenVenster ? static_cast<QWidget*>(veld) : &venster;
+        getoond->show();
+        QVERIFY(QTest::qWaitForWindowActive(getoond));
+        veld->editor()->beginTeTypen();
+        QTest::keyClicks(veld->editor(), u"2"_s);
+        QCOMPARE(veld->waarde(), brussel(2026, 3, 2, 8));
+        delete veld;
+        QCoreApplication::processEvents();
+    }
+
     // Typed over the whole text selected, the field is filled anew from its first part.
     void typenOverAlles_data() {
         QTest::addColumn<bool>("tijd");
@@ -232,7 +290,8 @@ private slots:
         QVERIFY(editor->weigering().isEmpty());
     }
 
-    // An impossible day or hour typed is refused, and the field says why.
+    // An impossible day or hour typed is refused, and the field says why; what was typed before it
+    // counts.
     void onmogelijkeInvoer_data() {
         QTest::addColumn<bool>("tijd");
         QTest::addColumn<QString>("getypt");
@@ -247,7 +306,8 @@ private slots:
                                   << u"31/04 bestaat niet: april heeft maar 30 dagen."_s;
         QTest::newRow("maand 13") << false << u"10/13"_s << brussel(2026, 1, 10, 8)
                                   << u"Een jaar heeft 12 maanden: maand 13 bestaat niet."_s;
-        QTest::newRow("uur 25") << true << u"25"_s << brussel(2026, 1, 10, 8)
+        // The 2 before it counted, as the field shows.
+        QTest::newRow("uur 25") << true << u"25"_s << brussel(2026, 1, 10, 2)
                                 << u"De uren gaan van 00 tot 23: 25 bestaat niet."_s;
     }
     void onmogelijkeInvoer() {

@@ -8,6 +8,8 @@
 #include "Tarsendo/Bibliotheek/Werkbladen.h"
 #include "Tarsendo/Hulp/HulpbladModel.h"
 #include "Tarsendo/Hulp/Hulpvenster.h"
+#include "Tarsendo/Onderdelen/Ballon.h"
+#include "Tarsendo/Onderdelen/Infoknop.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -58,6 +60,78 @@ private slots:
         QFETCH(QMargins, rand);
         QFETCH(QRect, verwacht);
         QCOMPARE(Schermruimte::binnen(kader, rand, QRect(0, 30, 1280, 720)), verwacht);
+    }
+
+    // A popup beside its anchor: where it wants while it fits, else on the side with more room, then
+    // moved inside; the room is the same as above.
+    void bijAnker_data() {
+        QTest::addColumn<QRect>("gewenst");
+        QTest::addColumn<QRect>("anker");
+        QTest::addColumn<QRect>("verwacht");
+        QTest::newRow("past onder") << QRect(450, 124, 320, 200) << QRect(600, 100, 20, 20)
+                                    << QRect(450, 124, 320, 200);
+        QTest::newRow("rechts buiten")
+            << QRect(1235, 122, 320, 200) << QRect(1250, 100, 18, 18) << QRect(960, 122, 320, 200);
+        QTest::newRow("onder buiten, erboven")
+            << QRect(450, 724, 320, 200) << QRect(600, 700, 20, 20) << QRect(450, 496, 320, 200);
+        QTest::newRow("onder buiten, erboven minder plaats")
+            << QRect(450, 84, 320, 700) << QRect(600, 60, 20, 20) << QRect(450, 50, 320, 700);
+        QTest::newRow("boven buiten, eronder")
+            << QRect(450, -164, 320, 200) << QRect(600, 40, 20, 20) << QRect(450, 64, 320, 200);
+        QTest::newRow("ernaast buiten, links")
+            << QRect(1246, 290, 200, 40) << QRect(1200, 300, 40, 20) << QRect(994, 290, 200, 40);
+        QTest::newRow("ervoor buiten, rechts")
+            << QRect(-196, 290, 200, 40) << QRect(10, 300, 40, 20) << QRect(56, 290, 200, 40);
+        QTest::newRow("groter dan het scherm")
+            << QRect(100, 100, 2000, 900) << QRect(0, 40, 10, 10) << QRect(0, 30, 1280, 720);
+    }
+    void bijAnker() {
+        QFETCH(QRect, gewenst);
+        QFETCH(QRect, anker);
+        QFETCH(QRect, verwacht);
+        QCOMPARE(Schermruimte::bijAnker(gewenst, anker, QRect(0, 30, 1280, 720)), verwacht);
+    }
+
+    // The explanation of an information button, read whole, and a balloon opened above its anchor lie
+    // wholly on the screen and clear of their anchor, at every corner of it.
+    void ballonBijDeRand_data() {
+        QTest::addColumn<QPoint>("hoek");
+        QTest::newRow("rechtsonder") << QPoint(1440 - 40, 900 - 40);
+        QTest::newRow("rechtsboven") << QPoint(1440 - 40, 0);
+        QTest::newRow("linksonder") << QPoint(0, 900 - 40);
+        QTest::newRow("linksboven") << QPoint(0, 0);
+    }
+    void ballonBijDeRand() {
+        QFETCH(QPoint, hoek);
+        Opstelling o;
+        QWidget venster(nullptr, Qt::FramelessWindowHint);
+        venster.setGeometry(QRect(hoek, QSize(40, 40)));
+        auto* info = new Infoknop(o.voorkeuren,
+                                  u"Voor de hele groep. Staat op het ouderportaal en kan mee in "
+                                  u"de groepsmail."_s,
+                                  std::nullopt, &venster);
+        info->move(11, 11);
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&venster));
+        const QRect scherm = venster.screen()->availableGeometry();
+        const QRect knop(info->mapToGlobal(QPoint(0, 0)), info->size());
+        info->open();
+        QVERIFY(info->uitlegvenster() && info->uitlegvenster()->isVisible());
+        QVERIFY2(scherm.contains(info->uitlegvenster()->geometry()),
+                 qPrintable(QDebug::toString(info->uitlegvenster()->geometry())));
+        QVERIFY(!info->uitlegvenster()->geometry().intersects(knop));
+        // Its wrapped lines read whole.
+        for (QLabel* regel : info->uitlegvenster()->findChildren<QLabel*>())
+            QVERIFY2(regel->height() >= regel->heightForWidth(regel->width()), qPrintable(regel->text()));
+        info->uitlegvenster()->close();
+
+        Ballon ballon(&venster);
+        auto* lagen = new QVBoxLayout(&ballon);
+        lagen->addWidget(new QLabel(u"Leerling ziek"_s));
+        ballon.setFixedSize(220, 160);
+        ballon.toonBij(info, Qt::TopEdge);
+        QVERIFY2(scherm.contains(ballon.geometry()), qPrintable(QDebug::toString(ballon.geometry())));
+        QVERIFY(!ballon.geometry().intersects(knop));
     }
 
     // A sheet held taller than the screen, shown over its window, and a window of its own larger than

@@ -103,6 +103,7 @@
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Gemaildvinkje.h"
 #include "Tarsendo/Onderdelen/GemaildvinkjeModel.h"
+#include "Tarsendo/Onderdelen/Infoknop.h"
 #include "Tarsendo/Onderdelen/Kiespil.h"
 #include "Tarsendo/Onderdelen/Materiaalleeg.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
@@ -112,6 +113,7 @@
 #include "Tarsendo/Onderdelen/Portaalzin.h"
 #include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
+#include "Tarsendo/Onderdelen/Teltegel.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Opnames/Lesopnames.h"
 #include "Tarsendo/Ouderportaal/Berichten.h"
@@ -145,6 +147,7 @@
 #include "Tarsendo/Venster/Productgegevens.h"
 #include "Tarsendo/Venster/Sjabloonvenster.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
+#include "Tarsendo/Venster/Werkplek.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -207,8 +210,9 @@ bool toont(QWidget* waar, const QString& tekst) {
 
 // The texts shown in `waar` (labels, buttons, and the help and names of what shows) that promise what
 // this computer does not have without a cloud account: a portal that shows or a link that goes along,
-// a server, a mail that leaves or is sent, a connection to check. A text that says what the portal
-// does may stand where it also says that this needs a cloud account.
+// a server, a mail that leaves or is sent (a button that sends instead of saying where the mail goes),
+// replies to a mail or an answer page, a connection to check. A text that says what the portal does
+// may stand where it also says that this needs a cloud account.
 QStringList beloften(QWidget* waar) {
     static const QRegularExpression portaal(
         uR"(staat op het ouderportaal|komt op het ouderportaal|en op het ouderportaal\.|)"
@@ -220,7 +224,8 @@ QStringList beloften(QWidget* waar) {
         uR"(komt|de link bij|als link mee|link vervalt|langs de server|mails vertrekken|vertrekt zodra|)"
         uR"(vertrekken zodra|vertrok|verstuurd is|)"
         uR"(krijg(t|en) (één |een )?mail|controleer de verbinding|kijk de verbinding na|)"
-        uR"(^(verplaats|bewaar) en mail$)"_s,
+        uR"(^(verplaats|bewaar) en mail$|^verstuur( \d+ mails?)?$|verstuurt één mail|)"
+        uR"(antwoorden (op de mail )?gaan naar|tikt aan wat past|kan één keer antwoorden)"_s,
         QRegularExpression::CaseInsensitiveOption);
     // The mail's own text, in a preview, is what the family reads once it leaves.
     const auto inVoorbeeld = [](const QWidget* stuk) {
@@ -875,6 +880,46 @@ private slots:
                                   u"Canon in drie stemmen"_s, 10000);
         QVERIFY(les(lesId(groep, dag))->isAfwezig(rik));
         QVERIFY(!les(lesId(groep, dag))->isAfwezig(inschrijving(u"Emma"_s, m_groepsvak)));
+
+        // The explanation of the assignments, whose button stands near the window's trailing edge, reads
+        // whole and lies wholly on the screen in a window of the screen's size, the least one and maximised.
+        const auto uitlegknop = []() -> Infoknop* {
+            auto* blad = qobject_cast<Groepslesblad*>(scherm()->detail());
+            for (Infoknop* knop : blad ? blad->findChildren<Infoknop*>() : QList<Infoknop*>())
+                if (knop->isVisible() && knop->accessibleName().startsWith(u"Voor de hele groep."_s))
+                    return knop;
+            return nullptr;
+        };
+        const QSize gewoon = venster()->size();
+        for (const auto& [maat, naam] :
+             {std::pair(QSize(1440, 900), u"groot"_s), std::pair(QSize(1, 1), u"klein"_s),
+              std::pair(QSize(), u"gemaximaliseerd"_s)}) {
+            if (maat.isValid())
+                venster()->resize(maat);
+            else
+                venster()->showMaximized();
+            QTest::qWait(50);
+            QTRY_VERIFY(uitlegknop());
+            Infoknop* knop = uitlegknop();
+            QVERIFY(klik(knop));
+            QTRY_VERIFY(knop->uitlegvenster() && knop->uitlegvenster()->isVisible());
+            const QRect uitleg = knop->uitlegvenster()->geometry();
+            QVERIFY2(venster()->screen()->availableGeometry().contains(uitleg),
+                     qPrintable(naam + u": "_s + QDebug::toString(uitleg)));
+            QVERIFY(!uitleg.intersects(QRect(knop->mapToGlobal(QPoint(0, 0)), knop->size())));
+            for (QLabel* regel : knop->uitlegvenster()->findChildren<QLabel*>())
+                QVERIFY2(regel->height() >= regel->heightForWidth(regel->width()), qPrintable(regel->text()));
+            if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP")) {
+                QTest::qWait(50);
+                venster()->screen()->grabWindow(0).save(qEnvironmentVariable("PALVARO_AFDRUKMAP") +
+                                                        u"/lesdag-groepsles-uitleg-"_s + naam + u".png"_s);
+            }
+            knop->uitlegvenster()->close();
+            QTRY_VERIFY(!knop->uitlegvenster()->isVisible());
+        }
+        venster()->showNormal();
+        venster()->resize(gewoon);
+        QTRY_COMPARE(venster()->size(), gewoon);
     }
 
     // The group lesson's mail: its sheet opens on the lesson just written, and closes with Escape.
@@ -986,7 +1031,11 @@ private slots:
             }
             schuif->verticalScrollBar()->setValue(schuif->verticalScrollBar()->maximum());
             QTRY_VERIFY(heel());
-            // No mail leaves this computer: the notes say where they go.
+            // No mail leaves this computer: the notes and the button say where they go.
+            QVERIFY2(
+                mail->findChild<QAbstractButton*>(u"verstuur"_s)->text().startsWith(u"Zet "_s) &&
+                    mail->findChild<QAbstractButton*>(u"verstuur"_s)->text().endsWith(u" in het postvak"_s),
+                qPrintable(mail->findChild<QAbstractButton*>(u"verstuur"_s)->text()));
             QCOMPARE(beloften(mail), QStringList());
             QCOMPARE(nietInBeeld(mail), QString());
             afdrukMetBlad(*venster(), *mail, u"mail-lessen-mailen-"_s + naam);
@@ -1039,6 +1088,16 @@ private slots:
             QTRY_VERIFY(toont(mail, u"\u2022 Etude 4 \u2014 "_s));
             QVERIFY(!toont(mail, u"https://"_s));
             QVERIFY(!toont(mail, u"Deze links"_s));
+            // The button and the note say where the mail goes, and nothing of replies to it.
+            for (QAbstractButton* knop : mail->findChildren<QAbstractButton*>(u"verstuur"_s))
+                if (knop->isVisible())
+                    QCOMPARE(knop->text(), u"Zet in het postvak"_s);
+            QVERIFY2(
+                zichtbaar<QLabel>(u"afzender"_s)
+                    ->text()
+                    .startsWith(u"De mail komt in het postvak: versturen kan pas met een cloudaccount."_s),
+                qPrintable(zichtbaar<QLabel>(u"afzender"_s)->text()));
+            QCOMPARE(beloften(mail), QStringList());
             afdrukMetBlad(*venster(), *mail, u"mail-lesmail-"_s + naam);
             if (auto* schuif = mail->findChild<QScrollArea*>()) {
                 schuif->ensureWidgetVisible(zichtbaar<QLabel>(u"linkuitleg"_s));
@@ -1090,6 +1149,15 @@ private slots:
         QTRY_VERIFY(venster()->findChild<Verzendpil*>() && venster()->findChild<Verzendpil*>()->isVisible());
         QTRY_COMPARE(venster()->findChild<Verzendpil*>()->tekstlabel()->text(),
                      u"Mail over Emma staat "_s + waar + u'.');
+        // In the window as it first opens, the page title and its school year read whole beside it.
+        QCOMPARE(venster()->size(), Werkplek::beginmaat);
+        for (const QString& naam : {u"titel"_s, u"ondertitel"_s}) {
+            auto* regel = qobject_cast<Afkaplabel*>(
+                scherm()->findChild<QWidget*>(u"werkbalk"_s)->findChild<QLabel*>(naam));
+            QVERIFY(regel && !regel->text().isEmpty());
+            QCOMPARE(regel->getoond(), regel->text());
+        }
+        afdruk(*venster(), u"daglijst-titel-met-melding"_s);
         QTRY_VERIFY(daglijst() && daglijst()->rij(emma) &&
                     daglijst()->rij(emma)->findChild<Gemaildvinkje*>(u"gemaild"_s));
         auto* vink = daglijst()->rij(emma)->findChild<Gemaildvinkje*>(u"gemaild"_s);
@@ -1568,6 +1636,13 @@ private slots:
         QVERIFY(!rooster->findChild<QWidget*>(u"academiesectie"_s)->isVisible());
         QTRY_VERIFY(rooster->findChild<QLabel*>(u"telregel"_s));
         QVERIFY(rooster->model().mail().tekst().contains(u"Emma"_s));
+        // Without a cloud account its button and lines say the mail goes to the outbox.
+        QCOMPARE(rooster->findChild<QAbstractButton*>(u"verstuur"_s)->text(), u"Zet in het postvak"_s);
+        QCOMPARE(beloften(rooster), QStringList());
+        if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP")) {
+            QTest::qWait(100);
+            afdrukMetBlad(*venster(), *rooster, u"zonder-cloud-lesrooster-mailen"_s);
+        }
         QTest::keyClick(rooster, Qt::Key_Escape);
         QTRY_VERIFY(!rooster);
         QTest::keyClick(planner, Qt::Key_Escape);
@@ -1624,6 +1699,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(mail));
         // Nothing reaches the family from here: the line says where the mail goes.
         QTRY_COMPARE(mail->findChild<QLabel*>(u"telregel"_s)->text(), u"Naar het postvak: 1 gezin."_s);
+        QCOMPARE(mail->findChild<Bladknop*>(u"verstuur"_s)->text(), u"Zet in het postvak"_s);
         if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP")) {
             QTest::qWait(100);
             afdruk(*venster(), u"activiteiten-mailen-venster"_s);
@@ -2194,6 +2270,9 @@ private slots:
         QVERIFY(klik(blad->findChild<Bladknop*>(u"naarVoorbeeld"_s)));
         QCOMPARE(blad->model().stap(), WerkeninlezenModel::Stap::voorbeeld);
         QCOMPARE(blad->inleesknop()->text(), u"1 toevoegen"_s);
+        // One new work, said so under its count.
+        QCOMPARE(blad->tegels()[1]->aantal(), 1);
+        QCOMPARE(blad->tegels()[1]->ondertitel(), u"nieuw werk"_s);
         QVERIFY(klik(blad->inleesknop()));
         QTRY_COMPARE(blad->model().stap(), WerkeninlezenModel::Stap::gedaan);
         QCOMPARE(blad->model().gedaanregels(), QStringList{u"1 werk toegevoegd"_s});
@@ -2638,6 +2717,23 @@ private slots:
             QTRY_VERIFY(blad<Afwezigheidsblad>());
             QVERIFY(QTest::qWaitForWindowExposed(blad<Afwezigheidsblad>()));
             QTRY_VERIFY(blad<Afwezigheidsblad>()->bewaarknop()->text().endsWith(u"postvak"_s));
+            // The day as every date is written; Emma's lesson, moved to Thursday, stands apart as moved
+            // and unticked, and the Centrum hour names only Lars.
+            const Lesmoment centrum{m_lesuren.value(u"centrum"_s), belgischeKalender().beginVanDag(dag),
+                                    std::nullopt};
+            const QString lars = inschrijving(u"Lars"_s, u"Piano"_s);
+            QVERIFY(blad<Afwezigheidsblad>()->findChild<QLabel*>(u"dagkop"_s));
+            QCOMPARE(blad<Afwezigheidsblad>()->findChild<QLabel*>(u"dagkop"_s)->text(),
+                     u"Woensdag 14 oktober"_s);
+            QCheckBox* emmavink =
+                blad<Afwezigheidsblad>()->vinkje(Lesmoment{centrum.lesuurId, centrum.datum, emma});
+            QVERIFY(emmavink && !emmavink->isChecked() && !emmavink->isEnabled());
+            QCheckBox* uurvink = blad<Afwezigheidsblad>()->vinkje(centrum);
+            QVERIFY(uurvink && uurvink->isChecked());
+            QCOMPARE(uurvink->parentWidget()->findChild<QLabel*>(u"mensen"_s)->text(),
+                     administratie()
+                         .leerlingMetId(administratie().inschrijvingMetId(lars)->leerlingId)
+                         ->weergavenaam());
             bekijk(blad<Afwezigheidsblad>(), u"afwezigheid"_s);
             sluit(blad<Afwezigheidsblad>());
 
@@ -2647,6 +2743,10 @@ private slots:
             QPointer<Dagverplaatsblad> dagblad = zichtbaar<Dagverplaatsblad>(u"dagverplaatsblad"_s);
             QVERIFY(QTest::qWaitForWindowExposed(dagblad));
             QCOMPARE(dagblad->verplaatsknop()->text(), u"Verplaats, mail in postvak"_s);
+            // Emma's moved lesson does not move along.
+            for (const DagverplaatsbladModel::Rij& rij : dagblad->model().rijen())
+                if (rij.moment == centrum)
+                    QVERIFY2(!rij.mensen.contains(u"Emma"_s), qPrintable(rij.mensen));
             bekijk(dagblad, u"lessen-verplaatsen"_s);
             sluit(dagblad);
 
@@ -2677,6 +2777,10 @@ private slots:
 
             QVERIFY(naar(Zijbalkkeuze::leswijzigingen));
             QTRY_VERIFY(zichtbaar<Leswijzigingenscherm>(u"leswijzigingenscherm"_s));
+            QTRY_COMPARE(zichtbaar<Leswijzigingenscherm>(u"leswijzigingenscherm"_s)
+                             ->findChild<QLabel*>(u"kop"_s)
+                             ->text(),
+                         u"Woensdag 14 oktober"_s);
             bekijk(venster(), u"leswijzigingen"_s);
             QVERIFY(naar(Zijbalkkeuze::berichten));
             QTRY_VERIFY(zichtbaar<Berichten>(u"berichten"_s));
@@ -2761,6 +2865,9 @@ private slots:
             QVERIFY(mailnoot);
             QVERIFY2(mailnoot->text().contains(u"zonder cloudaccount staat de pagina niet online"_s),
                      qPrintable(mailnoot->text()));
+            // Nor does it say how the pupil answers, or where replies go.
+            QVERIFY(vraagblad->findChild<QLabel*>(u"aanbodtekst"_s));
+            QVERIFY(!vraagblad->findChild<QLabel*>(u"afzender"_s));
             bekijk(vraagblad, u"lesmomenten-opvragen"_s);
             sluit(vraagblad);
 
@@ -3287,6 +3394,11 @@ private slots:
         QVERIFY(klik(verder));
         QTRY_VERIFY(zichtbaar(u"voorbeeldstap"_s));
         QTRY_COMPARE(verder->text(), u"1 aanmaken"_s);
+        // One pupil to create, said so under its count.
+        QTRY_VERIFY(blad->findChild<QWidget*>(u"tegel:nieuw"_s));
+        QCOMPARE(blad->findChild<QWidget*>(u"tegel:nieuw"_s)->findChild<QLabel*>(u"ondertitel"_s)->text(),
+                 u"nieuwe leerling"_s);
+        afdrukMetBlad(*venster(), *blad, u"leerlingen-importeren-voorbeeld"_s);
         QTRY_VERIFY(verder->isEnabled());
         QVERIFY(klik(verder));
         QTRY_VERIFY(zichtbaar(u"gedaanstap"_s));
