@@ -9,6 +9,7 @@
 // one collator key per name, each cell quoted by hand and the text written with QFile. Both files
 // must hold the same lines.
 #include "Gebeurtenisteller.h"
+#include "Handverbinding.h"
 #include "Meting.h"
 #include "Thuismap.h"
 
@@ -33,8 +34,6 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QTimeZone>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <vector>
@@ -264,17 +263,9 @@ class Handexport {
 public:
     // The database of one account, named after it, whose documents lie under leerkrachten/{id}.
     explicit Handexport(const QString& bestand)
-        : m_wortel(u"leerkrachten/"_s.toUtf8() + QFileInfo(bestand).completeBaseName().toUtf8() + '/') {
-        sqlite3_open_v2(bestand.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_prepare_v2(m_db, "SELECT id, inhoud FROM documenten WHERE collectie=?1", -1, &m_alle,
-                           nullptr);
-    }
-    ~Handexport() {
-        sqlite3_finalize(m_alle);
-        sqlite3_close(m_db);
-    }
-    Handexport(const Handexport&) = delete;
-    Handexport& operator=(const Handexport&) = delete;
+        : m_db(bestand)
+        , m_alle(m_db.bereid("SELECT id, inhoud FROM documenten WHERE collectie=?1"))
+        , m_wortel(u"leerkrachten/"_s.toUtf8() + QFileInfo(bestand).completeBaseName().toUtf8() + '/') {}
 
     // The CSV of every filled-in lesson into `pad`.
     void schrijf(const QString& pad) {
@@ -298,7 +289,7 @@ private:
         const QByteArray collectie = m_wortel + naam;
         sqlite3_bind_text(m_alle, 1, collectie.constData(), int(collectie.size()), SQLITE_STATIC);
         QList<T> records;
-        while (sqlite3_step(m_alle) == SQLITE_ROW) {
+        while (m_db.stap(m_alle)) {
             const QString pad =
                 QString::fromUtf8(collectie) + u'/' +
                 QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_alle, 0)));
@@ -314,8 +305,8 @@ private:
         return records;
     }
 
-    sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_alle = nullptr;
+    Handverbinding m_db;
+    sqlite3_stmt* m_alle;
     QByteArray m_wortel;
 };
 
@@ -416,6 +407,9 @@ int main(int argc, char** argv) {
                     csvTijden, handCsvTijden, u"≤ 2×"_s);
         } catch (const NietKlaar& fout) {
             std::fprintf(stderr, "niet klaar binnen de tijd: %s\n", fout.what());
+            goed = false;
+        } catch (const Handverbinding::Fout& fout) {
+            std::fprintf(stderr, "het bestand met de hand: %s\n", fout.what());
             goed = false;
         }
     }

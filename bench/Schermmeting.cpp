@@ -935,6 +935,10 @@ int meetScherm(int argc, char** argv, const QString& soort, const QString& allee
                 std::fprintf(stderr, "niet klaar binnen de tijd: %s (%s)\n", fout.what(), qPrintable(g.naam));
                 std::fflush(stderr);
                 goed = false;
+            } catch (const Handverbinding::Fout& fout) {
+                std::fprintf(stderr, "de indexstand met de hand: %s (%s)\n", fout.what(), qPrintable(g.naam));
+                std::fflush(stderr);
+                goed = false;
             }
         }
     }

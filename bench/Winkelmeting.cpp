@@ -6,6 +6,7 @@
 // document by its primary key and decode its CBOR; the library, which the store's watchers read, read
 // whole. Each size and side runs in a process of its own
 // (this program started again with arguments), in turns, so no size inherits another's heap or caches.
+#include "Handverbinding.h"
 #include "Meting.h"
 #include "Zwaredocent.h"
 
@@ -20,8 +21,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
-
-#include <sqlite3.h>
 
 #include <memory>
 
@@ -38,30 +37,23 @@ const qint64 lopendJaar = Schooljaar::vanVandaag().startJaar;
 class Indexlezer {
 public:
     Indexlezer(const QString& bestand, const QString& leerkracht)
-        : m_wortel((u"leerkrachten/"_s + leerkracht + u'/').toUtf8()) {
-        sqlite3_open_v2(bestand.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+        : m_db(bestand), m_wortel((u"leerkrachten/"_s + leerkracht + u'/').toUtf8()) {
         // The page cache of the database's own connection, so both sides read from memory alike.
-        sqlite3_exec(m_db, "PRAGMA main.cache_size=-32768", nullptr, nullptr, nullptr);
-        m_ids = bereid("SELECT id FROM velden WHERE collectie=?1 AND veld=?2 AND soort=?3 AND waarde=?4");
-        m_tel =
-            bereid("SELECT count(*) FROM velden WHERE collectie=?1 AND veld=?2 AND soort=?3 AND waarde=?4");
-        m_document = bereid("SELECT inhoud FROM documenten WHERE collectie=?1 AND id=?2");
-        m_alle = bereid("SELECT inhoud FROM documenten WHERE collectie=?1");
+        m_db.voerUit("PRAGMA main.cache_size=-32768");
+        m_ids =
+            m_db.bereid("SELECT id FROM velden WHERE collectie=?1 AND veld=?2 AND soort=?3 AND waarde=?4");
+        m_tel = m_db.bereid(
+            "SELECT count(*) FROM velden WHERE collectie=?1 AND veld=?2 AND soort=?3 AND waarde=?4");
+        m_document = m_db.bereid("SELECT inhoud FROM documenten WHERE collectie=?1 AND id=?2");
+        m_alle = m_db.bereid("SELECT inhoud FROM documenten WHERE collectie=?1");
     }
-    ~Indexlezer() {
-        for (sqlite3_stmt* st : {m_ids, m_tel, m_document, m_alle})
-            sqlite3_finalize(st);
-        sqlite3_close(m_db);
-    }
-    Indexlezer(const Indexlezer&) = delete;
-    Indexlezer& operator=(const Indexlezer&) = delete;
 
     // The documents of a collection whose field holds the value.
     QList<QCborMap> waar(const char* naam, const char* veld, const QCborValue& waarde) {
         const QByteArray collectie = m_wortel + naam;
         bindVeld(m_ids, collectie, veld, waarde);
         QList<QByteArray> ids;
-        while (sqlite3_step(m_ids) == SQLITE_ROW)
+        while (m_db.stap(m_ids))
             ids.append(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_ids, 0)),
                                   sqlite3_column_bytes(m_ids, 0)));
         sqlite3_reset(m_ids);
@@ -77,7 +69,7 @@ public:
         const QByteArray collectie = m_wortel + naam;
         sqlite3_bind_text(m_alle, 1, collectie.constData(), int(collectie.size()), SQLITE_STATIC);
         QList<QCborMap> documenten;
-        while (sqlite3_step(m_alle) == SQLITE_ROW)
+        while (m_db.stap(m_alle))
             documenten.append(decodeer(m_alle));
         sqlite3_reset(m_alle);
         return documenten;
@@ -87,19 +79,19 @@ public:
 
     qint64 tel(const char* naam, const char* veld, const QCborValue& waarde) {
         bindVeld(m_tel, m_wortel + naam, veld, waarde);
-        const qint64 aantal = sqlite3_step(m_tel) == SQLITE_ROW ? sqlite3_column_int64(m_tel, 0) : -1;
+        const qint64 aantal = m_db.stap(m_tel) ? sqlite3_column_int64(m_tel, 0) : -1;
         sqlite3_reset(m_tel);
         return aantal;
     }
 
     // Whether SQLite answers the field query from the field index's key, as it is meant to.
     bool leestIndexEerst() {
-        sqlite3_stmt* plan = bereid("EXPLAIN QUERY PLAN SELECT id FROM velden WHERE collectie=?1 AND veld=?2 "
-                                    "AND soort=?3 AND waarde=?4");
+        sqlite3_stmt* plan = m_db.bereid("EXPLAIN QUERY PLAN SELECT id FROM velden WHERE collectie=?1 AND "
+                                         "veld=?2 AND soort=?3 AND waarde=?4");
         QByteArray detail;
-        while (sqlite3_step(plan) == SQLITE_ROW)
+        while (m_db.stap(plan))
             detail += reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)) + QByteArray("\n");
-        sqlite3_finalize(plan);
+        sqlite3_reset(plan);
         return detail.startsWith("SEARCH velden USING") && detail.contains("waarde=?") &&
                detail.count('\n') == 1;
     }
@@ -109,17 +101,10 @@ private:
         sqlite3_bind_text(m_document, 1, collectie.constData(), int(collectie.size()), SQLITE_STATIC);
         sqlite3_bind_text(m_document, 2, id.constData(), int(id.size()), SQLITE_STATIC);
         std::optional<QCborMap> uit;
-        if (sqlite3_step(m_document) == SQLITE_ROW)
+        if (m_db.stap(m_document))
             uit = decodeer(m_document);
         sqlite3_reset(m_document);
         return uit;
-    }
-
-    sqlite3_stmt* bereid(const char* sql) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr) != SQLITE_OK)
-            std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(m_db));
-        return st;
     }
 
     static void bindVeld(sqlite3_stmt* st, const QByteArray& collectie, const char* veld,
@@ -145,7 +130,7 @@ private:
         return QCborValue::fromCbor(cbor).toMap();
     }
 
-    sqlite3* m_db = nullptr;
+    Handverbinding m_db;
     QByteArray m_wortel;
     sqlite3_stmt* m_ids = nullptr;
     sqlite3_stmt* m_tel = nullptr;
@@ -307,11 +292,17 @@ int meetZijde(int argc, char** argv) {
                 tijden.append(ms(klok));
         }
     } else {
-        Indexlezer lezer(g.bestand(), g.uid);
-        goed &= klopt(lezer.leestIndexEerst(), "de zoekvraag met de hand loopt niet eerst door de veldindex");
-        tijden = meet(keer, [&] {
-            aantal = zijde == laadHand ? leesJaarMetDeHand(lezer) : leesAlleJarenMetDeHand(lezer);
-        });
+        try {
+            Indexlezer lezer(g.bestand(), g.uid);
+            goed &=
+                klopt(lezer.leestIndexEerst(), "de zoekvraag met de hand loopt niet eerst door de veldindex");
+            tijden = meet(keer, [&] {
+                aantal = zijde == laadHand ? leesJaarMetDeHand(lezer) : leesAlleJarenMetDeHand(lezer);
+            });
+        } catch (const Handverbinding::Fout& fout) {
+            std::fprintf(stderr, "de lezing met de hand: %s\n", fout.what());
+            return 1;
+        }
     }
     std::printf("@aantal %lld\n@tijden", qlonglong(aantal));
     for (const double t : std::as_const(tijden))

@@ -3,14 +3,13 @@
 // each in a transaction of its own (what a teacher's save costs, sync to disk included); then plain
 // SQLite doing the same writes and reads with the same journal and sync settings, for the ratio.
 // Every side is timed several times, the batched writes each time on fresh files.
+#include "Handverbinding.h"
 #include "Meting.h"
 
 #include <QCborArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
-
-#include <sqlite3.h>
 
 #include <cstdio>
 
@@ -83,34 +82,23 @@ double schrijfWolk(Documentdatabank& db, const Collectieverwijzing& lessen) {
 // The same writes and reads by hand on one plain table with an index on the queried column.
 class Gewoon {
 public:
-    explicit Gewoon(const QString& bestand) {
-        sqlite3_open(bestand.toUtf8().constData(), &m_db);
-        sqlite3_exec(m_db, pragmas, nullptr, nullptr, nullptr);
-        sqlite3_exec(
-            m_db,
+    explicit Gewoon(const QString& bestand) : m_db(bestand, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+        m_db.voerUit(pragmas);
+        m_db.voerUit(
             "CREATE TABLE lessen(id TEXT PRIMARY KEY, inschrijvingId TEXT, inhoud BLOB) WITHOUT ROWID;"
-            "CREATE INDEX lessen_inschrijving ON lessen(inschrijvingId, id);",
-            nullptr, nullptr, nullptr);
-        sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO lessen VALUES(?1,?2,?3)", -1, &m_invoegen, nullptr);
-        sqlite3_prepare_v2(m_db, "SELECT id, inhoud FROM lessen WHERE inschrijvingId=?1 ORDER BY id", -1,
-                           &m_zoek, nullptr);
+            "CREATE INDEX lessen_inschrijving ON lessen(inschrijvingId, id);");
+        m_invoegen = m_db.bereid("INSERT OR REPLACE INTO lessen VALUES(?1,?2,?3)");
+        m_zoek = m_db.bereid("SELECT id, inhoud FROM lessen WHERE inschrijvingId=?1 ORDER BY id");
     }
-    ~Gewoon() {
-        sqlite3_finalize(m_invoegen);
-        sqlite3_finalize(m_zoek);
-        sqlite3_close(m_db);
-    }
-    Gewoon(const Gewoon&) = delete;
-    Gewoon& operator=(const Gewoon&) = delete;
 
     double schrijf() {
         QElapsedTimer klok;
         klok.start();
         for (int begin = 0; begin < aantalDocumenten; begin += batchgrootte) {
-            sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            m_db.voerUit("BEGIN IMMEDIATE");
             for (int i = begin; i < begin + batchgrootte; ++i)
                 voegIn(les(i));
-            sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+            m_db.voerUit("COMMIT");
         }
         return ms(klok);
     }
@@ -118,16 +106,16 @@ public:
     double bewaarLos(int i) {
         QElapsedTimer klok;
         klok.start();
-        sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        m_db.voerUit("BEGIN IMMEDIATE");
         voegIn(les(i));
-        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        m_db.voerUit("COMMIT");
         return ms(klok);
     }
 
     qsizetype zoek(const char* inschrijving) {
         QList<QCborMap> documenten;
         sqlite3_bind_text(m_zoek, 1, inschrijving, -1, SQLITE_STATIC);
-        while (sqlite3_step(m_zoek) == SQLITE_ROW) {
+        while (m_db.stap(m_zoek)) {
             const QByteArray cbor(static_cast<const char*>(sqlite3_column_blob(m_zoek, 1)),
                                   sqlite3_column_bytes(m_zoek, 1));
             documenten.append(QCborValue::fromCbor(cbor).toMap());
@@ -137,10 +125,9 @@ public:
     }
 
     qint64 aantal() {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(m_db, "SELECT count(*) FROM lessen", -1, &st, nullptr);
-        const qint64 n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
-        sqlite3_finalize(st);
+        sqlite3_stmt* st = m_db.bereid("SELECT count(*) FROM lessen");
+        const qint64 n = m_db.stap(st) ? sqlite3_column_int64(st, 0) : -1;
+        sqlite3_reset(st);
         return n;
     }
 
@@ -152,11 +139,11 @@ private:
         sqlite3_bind_text(m_invoegen, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(m_invoegen, 2, ins.constData(), int(ins.size()), SQLITE_TRANSIENT);
         sqlite3_bind_blob(m_invoegen, 3, cbor.constData(), int(cbor.size()), SQLITE_TRANSIENT);
-        sqlite3_step(m_invoegen);
+        m_db.stap(m_invoegen);
         sqlite3_reset(m_invoegen);
     }
 
-    sqlite3* m_db = nullptr;
+    Handverbinding m_db;
     sqlite3_stmt* m_invoegen = nullptr;
     sqlite3_stmt* m_zoek = nullptr;
 };

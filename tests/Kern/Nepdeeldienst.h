@@ -4,7 +4,9 @@
 
 #include "Kern/Administratie/GeenDeeldienst.h"
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
+#include <QPromise>
 #include <QTimer>
 #include <QUrl>
 
@@ -28,6 +30,9 @@ public:
     std::optional<QString> reden;    // why a queued mail waits beyond the network
     std::optional<QString> geenSite; // why the links open nothing
     int vertraging = 0;              // ms each lesson mail takes before it answers
+    // While `opgehouden`, each lesson mail waits at `poort` until the test finishes it.
+    bool opgehouden = false;
+    QPromise<void> poort;
 
     std::optional<QUrl> deellinkadres(const QString& linkId) const override {
         if (!site)
@@ -45,6 +50,8 @@ public:
             klok.start(vertraging);
             co_await klok;
         }
+        if (opgehouden)
+            co_await poort.future();
         co_return antwoord;
     }
     QCoro::Task<Antwoord> stuurGroepslesmail(QStringList bcc, QString onderwerp, QString tekst,

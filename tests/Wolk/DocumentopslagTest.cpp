@@ -6,7 +6,6 @@
 #include <QCborMap>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -614,13 +613,11 @@ CREATE TABLE wachtrij(nummer INTEGER PRIMARY KEY, batch BLOB NOT NULL);)",
             klaar = true;
         });
         QRandomGenerator r(5);
+        // Writes that ended with the build still going: one that waited for the whole build ends after
+        // it. How long they wait is measured in bench/ (schermmeting), not here.
         int tussendoor = 0;
-        double langste = 0;
         while (!klaar) {
-            QElapsedTimer klok;
-            klok.start();
             schrijfWillekeurig(opslag, inhoud, r);
-            langste = std::max(langste, klok.nsecsElapsed() / 1e6);
             tussendoor += klaar ? 0 : 1;
             // A teacher's writes come apart; back to back they would keep the build waiting.
             QThread::usleep(2000);
@@ -628,7 +625,6 @@ CREATE TABLE wachtrij(nummer INTEGER PRIMARY KEY, batch BLOB NOT NULL);)",
         bouwer.join();
         Documentopslag::zetIndexstap(0);
         QVERIFY2(tussendoor >= 20, qPrintable(QString::number(tussendoor)));
-        QVERIFY2(langste < 200, qPrintable(QString::number(langste)));
         QVERIFY(!opslag.mistIndex(lessen, {gelijk(u"n"_s, qint64(1))}));
         vergelijkMetScan(opslag, inhoud);
     }

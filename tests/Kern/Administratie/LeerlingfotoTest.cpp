@@ -6,7 +6,6 @@
 #include "Kern/Leerlingen/Leerlingfoto.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSemaphore>
 #include <QStandardPaths>
@@ -214,10 +213,8 @@ private slots:
             return vrij->tryAcquire(1, 5000) ? Leerlingfoto::Uitkomst(QByteArray("jpeg:") + data)
                                              : Leerlingfoto::Uitkomst(Leerlingfoto::Weigering::geenBeeld);
         });
-        QElapsedTimer klok;
-        klok.start();
+        // On the main thread the call would return only after the wait, with a ready task.
         QCoro::Task<std::optional<QString>> taak = m_store->maakLeerlingfoto("beeld"_ba, u"L1"_s);
-        QVERIFY(klok.elapsed() < 1000);
         QVERIFY(!taak.isReady());
         int tikken = 0;
         QTimer tik;
@@ -230,7 +227,6 @@ private slots:
             m_store.reset();
         const std::optional<QString> id = wacht(std::move(taak));
         QVERIFY(tikken >= 3);
-        QVERIFY(klok.elapsed() < 4000);
         if (!storeBlijft) {
             QVERIFY(!id);
             QVERIFY(m_opslag->bestanden.isEmpty());

@@ -97,7 +97,8 @@ private slots:
     // Closing the sheet while a mail runs: the mail still leaves, nothing of the sheet is touched.
     void dichtTijdensMail() {
         Deelopstelling d;
-        d.dienst->vertraging = 50;
+        d.dienst->opgehouden = true;
+        d.dienst->poort.start();
         auto* blad = new Deelblad(*d.a, Deelopstelling::stuk(),
                                   Deelopstelling::ann({mail(u"C1"_s, u"a@x.be"_s)}), nullptr, d.o.klok);
         blad->show();
@@ -106,7 +107,8 @@ private slots:
         knop(*blad, u"verstuur"_s)->click();
         delete blad;
         QCOMPARE(d.dienst->opdrachten.size(), 1);
-        QTest::qWait(100);
+        d.dienst->poort.finish();
+        QTRY_COMPARE(d.dienst->beantwoord, 1);
     }
 
     void metLeerlingEnEerdereLinks() {

@@ -332,12 +332,14 @@ private slots:
         wacht(m->open());
         wacht(m->maakLink());
         m->zetNaar(u"mama@x.be"_s);
-        d.dienst->vertraging = 50;
+        d.dienst->opgehouden = true;
+        d.dienst->poort.start();
         QCoro::Task<> mail = m->verstuur();
         QVERIFY(m->bezig());
         QVERIFY(!m->kanVersturen() && !m->kanMaken());
         wacht(m->trekIn(m->eerdere().first()));
         QVERIFY(m->bezig());
+        d.dienst->poort.finish();
         wacht(std::move(mail));
         QVERIFY(!m->bezig());
         QVERIFY(d.bewaarplaats->links.value(u"E1"_s).ingetrokken);

@@ -12,9 +12,9 @@
 #include "Kern/Basis/NepWekker.h"
 #include "Tarsendo/Bibliotheek/Deelbladmodel.h"
 
-#include <QCoro/QCoroTimer>
+#include <QCoro/QCoroFuture>
 #include <QMap>
-#include <QTimer>
+#include <QPromise>
 
 inline const QString pad = u"leerkrachten/T1/werken/W1/B1.pdf"_s;
 
@@ -55,7 +55,10 @@ public:
     std::optional<QString> site = u"https://palvaro.test/p/"_s;
     QList<Verzendantwoord> antwoorden;
     QList<Opdracht> opdrachten;
-    int vertraging = 0;              // ms before each mail answers
+    // While `opgehouden`, each mail waits at `poort` until the test finishes it.
+    bool opgehouden = false;
+    QPromise<void> poort;
+    int beantwoord = 0;
     std::optional<QString> geenSite; // the reason the pages open nothing
 
     std::optional<QUrl> deellinkadres(const QString& id) const override {
@@ -68,12 +71,9 @@ public:
                                          std::optional<QString> bericht, std::optional<QString> academieId,
                                          Voortgang) override {
         opdrachten.append({linkId, naar, voornaam, bericht, academieId});
-        if (vertraging > 0) {
-            QTimer klok;
-            klok.setSingleShot(true);
-            klok.start(vertraging);
-            co_await klok;
-        }
+        if (opgehouden)
+            co_await poort.future();
+        ++beantwoord;
         co_return antwoorden.isEmpty() ? Verzendantwoord::vertrokken() : antwoorden.takeFirst();
     }
 };

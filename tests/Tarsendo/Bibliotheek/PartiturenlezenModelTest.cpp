@@ -74,9 +74,12 @@ private slots:
 
         Leesopstelling o;
         PartiturenlezenModel model(*o.store);
+        // The check may end before neemOp returns: what the sheet was told along the way shows it read.
+        QList<bool> leest;
+        connect(&model, &PartiturenlezenModel::gewijzigd, this, [&] { leest.append(model.leest()); });
         model.neemOp(urls({wortel}));
-        QVERIFY(model.leest());
         wachtOpNakijken(model);
+        QCOMPARE(leest, (QList<bool>{true, false}));
         QCOMPARE(model.stap(), Stap::voorbeeld);
         QCOMPARE(model.fout(), std::nullopt);
         QCOMPARE(namen(model.regels()), (QStringList{u"handleiding.pdf"_s, u"Kleine Suite.pdf"_s,

@@ -8,9 +8,11 @@
 #include "Tarsendo/Exporteren/Lessamenvattinginhoud.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPromise>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -36,13 +38,19 @@ Lessamenvatting schermsamenvatting(const QString& naam, bool leeg) {
     return s;
 }
 
-LessamenvattingbladModel::Opvrager schermopvrager(bool leeg, int ms) {
-    return [leeg, ms](LessamenvattingbladModel::Opvraging vraag) -> QCoro::Task<Lessamenvatting::Antwoord> {
-        const bool zonder = leeg;
-        QCoro::Task<> pauze = QCoro::sleepFor(std::chrono::milliseconds(ms));
-        co_await std::move(pauze);
-        co_return Lessamenvatting::Antwoord{schermsamenvatting(vraag.leerlingId, zonder), true};
-    };
+// Answers a turn of the event loop later, or once the test finishes `poort`.
+LessamenvattingbladModel::Opvrager schermopvrager(bool leeg, std::shared_ptr<QPromise<void>> poort = {}) {
+    return
+        [leeg, poort](LessamenvattingbladModel::Opvraging vraag) -> QCoro::Task<Lessamenvatting::Antwoord> {
+            const bool zonder = leeg;
+            if (const std::shared_ptr<QPromise<void>> wacht = poort) {
+                co_await wacht->future();
+            } else {
+                QCoro::Task<> pauze = QCoro::sleepFor(std::chrono::milliseconds(0));
+                co_await std::move(pauze);
+            }
+            co_return Lessamenvatting::Antwoord{schermsamenvatting(vraag.leerlingId, zonder), true};
+        };
 }
 
 } // namespace
@@ -55,11 +63,14 @@ private slots:
         Opstelling o;
         Administratie& a = o.maak();
         zetVoorbeeld(a);
-        Lessamenvattingblad blad(a, std::nullopt, schermopvrager(false, 60));
+        auto poort = std::make_shared<QPromise<void>>();
+        poort->start();
+        Lessamenvattingblad blad(a, std::nullopt, schermopvrager(false, poort));
         blad.show();
         QVERIFY(QTest::qWaitForWindowExposed(&blad));
         QVERIFY(!blad.exporteerknop()->isEnabled());
         QVERIFY(!blad.model().gekozen().isEmpty());
+        poort->finish();
         QTRY_VERIFY(blad.exporteerknop()->isEnabled());
         QCOMPARE(blad.findChild<QLabel*>(u"lessenzin"_s)->text(),
                  u"18 lessen in deze periode, waarvan 2 niet doorgingen."_s);
@@ -73,7 +84,7 @@ private slots:
         Opstelling o;
         Administratie& a = o.maak();
         zetVoorbeeld(a);
-        Lessamenvattingblad blad(a, std::nullopt, schermopvrager(true, 0));
+        Lessamenvattingblad blad(a, std::nullopt, schermopvrager(true));
         blad.show();
         QVERIFY(QTest::qWaitForWindowExposed(&blad));
         QTRY_VERIFY(blad.findChild<QLabel*>(u"leeg"_s) && blad.findChild<QLabel*>(u"leeg"_s)->isVisible());
@@ -86,7 +97,7 @@ private slots:
         Opstelling o;
         Administratie& a = o.maak();
         zetVoorbeeld(a);
-        Lessamenvattingblad blad(a, std::nullopt, schermopvrager(false, 0));
+        Lessamenvattingblad blad(a, std::nullopt, schermopvrager(false));
         blad.show();
         QVERIFY(QTest::qWaitForWindowExposed(&blad));
         QTRY_VERIFY(blad.exporteerknop()->isEnabled());

@@ -19,6 +19,7 @@
 #include "Wachten.h"
 
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -224,10 +225,12 @@ private slots:
 
         // An anchor the page does not carry scrolls nowhere and outlines nothing.
         naar.zetGezocht(std::nullopt);
-        QTest::qWait(600); // the last scroll has ended
+        // Once the last scroll has ended, and nothing starts another.
+        QTRY_VERIFY(!naar.findChild<QPropertyAnimation*>());
         p.rol->verticalScrollBar()->setValue(0);
         naar.zetGezocht(u"elders.niets"_s);
         wekker.verzet(200ms);
+        QVERIFY(!naar.findChild<QPropertyAnimation*>());
         QTest::qWait(600);
         QCOMPARE(p.rol->verticalScrollBar()->value(), 0);
         QCOMPARE(p.doel(0) + p.doel(1) + p.doel(2), 0.0);

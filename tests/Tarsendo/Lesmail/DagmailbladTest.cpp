@@ -63,7 +63,8 @@ private slots:
         QVERIFY(blad.findChild<QLabel*>(u"voetnoot"_s)->isVisible());
         afdruk(blad, u"dagmailblad"_s);
         // Ann goes first and is held up, the group waits its turn.
-        o.delen->vertraging = 300;
+        o.delen->opgehouden = true;
+        o.delen->poort.start();
         QTest::mouseClick(verstuur, Qt::LeftButton);
         QVERIFY(dag->isBezig());
         QTRY_VERIFY(!verstuur->isEnabled());
@@ -77,7 +78,8 @@ private slots:
         QTest::qWait(150);
         afdruk(blad, u"dagmailblad-bezig"_s);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!dag->isBezig(), 5000);
+        o.delen->poort.finish();
+        QTRY_VERIFY(!dag->isBezig());
         QTRY_COMPARE(tekstIn(kaart(blad, u"groep"_s), u"adresregel"_s), u"Naar 2 adressen, in bcc."_s);
         QCOMPARE(tekstIn(kaart(blad, u"ann"_s), u"adresregel"_s),
                  u"Naar mama.peeters@x.be, papa.peeters@x.be."_s);
