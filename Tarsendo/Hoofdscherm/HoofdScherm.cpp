@@ -624,8 +624,10 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
     raster->setColumnStretch(2, 1);
     m_werkbalk->addWidget(titelbalk);
     addToolBar(Qt::TopToolBarArea, m_werkbalk);
-    // Short of room the action buttons show only their symbols, before the notice gives way.
+    // Short of room the action buttons show only their symbols, before the notice or the page title
+    // gives way (the layout would take the room from the title first).
     m_krimp = new Krimpbalk(titelbalk);
+    m_krimp->voegVoorrangToe(titelvak);
     m_krimp->voegVoorrangToe(m_meldingbalk);
 
     // The failure notice lies over the content of the screen that raised it, until it is read.

@@ -2,6 +2,7 @@
 // its sheets, and that nothing touches a window that was closed.
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
+#include "../Rustmeter.h"
 
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Kortemeldingspil.h"
@@ -18,6 +19,7 @@
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Lessen/Leswijzigingknop.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
+#include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
@@ -159,6 +161,8 @@ private slots:
     void eenLesbladVerlatenKeertNietTerug();
     void titelBlijftHeelNaastDeMelding_data();
     void titelBlijftHeelNaastDeMelding();
+    void knoppenWijkenVoorDeTitel_data();
+    void knoppenWijkenVoorDeTitel();
 };
 
 void HoofdSchermTest::eersteStartEnKolommen() {
@@ -682,14 +686,56 @@ void HoofdSchermTest::titelBlijftHeelNaastDeMelding() {
     auto* ondertitel = qobject_cast<Afkaplabel*>(balk->findChild<QLabel*>(u"ondertitel"_s));
     QVERIFY(titel && ondertitel);
     QTRY_COMPARE(titel->text(), u"Vandaag"_s);
-    QTest::qWait(20);
-    afdruk(s, u"titel-met-melding-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
-    QCOMPARE(s.width(), breedte);
-    QCOMPARE(titel->getoond(), titel->text());
-    QCOMPARE(ondertitel->getoond(), ondertitel->text());
     QLabel* zin = balk->findChild<Kortemeldingspil*>()->findChild<QLabel*>(u"tekst"_s);
     QCOMPARE(zin->text(), melding);
-    QVERIFY(balk->rect().contains(QRect(zin->mapTo(balk, QPoint(0, 0)), zin->size())));
+    // The bar settles over a few layout passes once the notice shows: then all of it reads whole.
+    const auto heel = [&] {
+        return titel->getoond() == titel->text() && ondertitel->getoond() == ondertitel->text() &&
+               balk->rect().contains(QRect(zin->mapTo(balk, QPoint(0, 0)), zin->size()));
+    };
+    QTRY_VERIFY(heel());
+    afdruk(s, u"titel-met-melding-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+    QCOMPARE(s.width(), breedte);
+    // And stays so.
+    QTest::qWait(100);
+    QVERIFY(heel());
+}
+
+// At every width beside a notice, the action buttons show only their symbols before the page title is
+// cut: the layout takes room from the title first, so the bar must count what the title needs.
+void HoofdSchermTest::knoppenWijkenVoorDeTitel_data() {
+    QTest::addColumn<QString>("melding");
+    QTest::newRow("kort")
+        << u"Mail over Emma staat in het postvak: versturen kan pas met een cloudaccount."_s;
+    QTest::newRow("lang")
+        << u"Mail over Maximiliaan Vandenbroucke staat in het postvak: versturen kan pas met "
+           u"een cloudaccount."_s;
+}
+
+void HoofdSchermTest::knoppenWijkenVoorDeTitel() {
+    QFETCH(QString, melding);
+    Vaste v;
+    HoofdScherm& s = v.maakEcht(Z::vandaag);
+    s.resize(1440, 820);
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    v.a->toonKorteMelding(melding, true);
+    auto* balk = s.findChild<QWidget*>(u"werkbalk"_s);
+    QTRY_VERIFY(balk->findChild<Kortemeldingspil*>());
+    auto* titel = qobject_cast<Afkaplabel*>(balk->findChild<QLabel*>(u"titel"_s));
+    QTRY_COMPARE(titel->text(), u"Vandaag"_s);
+    QVERIFY(!balk->findChild<QWidget*>(u"actiebalk"_s)->findChildren<Getekendeknop*>().isEmpty());
+    Rustmeter rust(s);
+    for (int breedte = 1440; breedte >= s.minimumWidth(); breedte -= 6) {
+        s.resize(breedte, 820);
+        QVERIFY(rust.wacht().isEmpty());
+        // The bar's items are made anew as they change.
+        const QList<Getekendeknop*> knoppen =
+            balk->findChild<QWidget*>(u"actiebalk"_s)->findChildren<Getekendeknop*>();
+        const bool kort = std::all_of(knoppen.cbegin(), knoppen.cend(),
+                                      [](const Getekendeknop* k) { return !k->isVisible() || k->kort(); });
+        QVERIFY2(titel->getoond() == titel->text() || kort,
+                 qPrintable(u"%1 px: %2"_s.arg(s.width()).arg(titel->getoond())));
+    }
 }
 
 QTEST_MAIN(HoofdSchermTest)

@@ -1155,7 +1155,7 @@ private slots:
             auto* regel = qobject_cast<Afkaplabel*>(
                 scherm()->findChild<QWidget*>(u"werkbalk"_s)->findChild<QLabel*>(naam));
             QVERIFY(regel && !regel->text().isEmpty());
-            QCOMPARE(regel->getoond(), regel->text());
+            QTRY_COMPARE(regel->getoond(), regel->text());
         }
         afdruk(*venster(), u"daglijst-titel-met-melding"_s);
         QTRY_VERIFY(daglijst() && daglijst()->rij(emma) &&
