@@ -48,6 +48,8 @@ std::atomic<int> bouwersMetSlot{0};
 // The longest a transaction waits for another connection's lock, and a writer for a build of this
 // process that hands it over.
 constexpr int gewoneWachttijdMs = 5000;
+// How long a build waits on another connection's read lock before that counts as the other's hold.
+constexpr int leesmomentMs = 20;
 
 // The open stores, for laatCachesLos.
 QMutex geopendSlot;
@@ -195,7 +197,11 @@ int Documentopslag::wachtOpSlot(void* opslag, int keer) {
             return 0;
         }
         // A build that waits for another connection holds up this process's writers as that one does.
-        o->laatSlotLos();
+        // Not for a reader's moment as the build commits (our own writer's try holds the file that long):
+        // the writer's short wait would start while the commit still syncs.
+        if (o->m_bezetSinds.elapsed() >= leesmomentMs) {
+            o->laatSlotLos();
+        }
     } else if (bouwersMetSlot.load() > 0 && o->m_wachtSinds.elapsed() < gewoneWachttijdMs) {
         // A build of this process ends its step at once for a waiting writer, but for the commit's sync,
         // which a slow disk stretches past a write's short wait: only another program's hold counts.

@@ -1161,11 +1161,16 @@ private slots:
     // holds the write once complete.
     void eenIndexbouwGeeftHetSlotAanDeSchrijver_data() {
         QTest::addColumn<int>("syncMs");
-        QTest::newRow("gewone schijf") << 0;
-        QTest::newRow("trage schijf") << 30;
+        QTest::addColumn<bool>("lezerBijCommit");
+        QTest::newRow("gewone schijf") << 0 << false;
+        QTest::newRow("trage schijf") << 30 << false;
+        // A read lock of a moment (our own writer's try does the same) as the build commits: the build
+        // still holds the writer up, so the writer's short wait does not start.
+        QTest::newRow("lezer bij de commit") << 30 << true;
     }
     void eenIndexbouwGeeftHetSlotAanDeSchrijver() {
         QFETCH(int, syncMs);
+        QFETCH(bool, lezerBijCommit);
         auto batch = m_db->batch();
         QStringList verwacht;
         // Each lesson about a page, so that the build reads the file all through its first step.
@@ -1192,6 +1197,25 @@ private slots:
         bool verder = false;
         const QThread* venster = QThread::currentThread();
         Bestandslaag::Haken& haken = Bestandslaag::haken();
+        // The reader bypasses the layer: its locks take no hooks.
+        bool lezerGestart = false;
+        bool lezerHoudt = false;
+        bool commitWachtte = false;
+        std::thread lezer;
+        const QByteArray bestand = (m_map->path() + u"/databank/accounts/"_s + m_uid + u".sqlite"_s).toUtf8();
+        const auto lees = [&] {
+            sqlite3* db = nullptr;
+            sqlite3_open_v2(bestand.constData(), &db, SQLITE_OPEN_READONLY, "unix");
+            sqlite3_exec(db, "BEGIN; SELECT count(*) FROM documenten;", nullptr, nullptr, nullptr);
+            std::unique_lock l(slot);
+            lezerHoudt = true;
+            signaal.notify_all();
+            signaal.wait_for(l, std::chrono::seconds(10), [&] { return commitWachtte; });
+            l.unlock();
+            QThread::msleep(3);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        };
         haken.voorSync = [syncMs](const QString&) { QThread::msleep(syncMs); };
         haken.voorLezen = [&] {
             if (QThread::currentThread() == venster) {
@@ -1208,13 +1232,27 @@ private slots:
                 const std::lock_guard l(slot);
                 schrijverWacht = halverwege;
                 signaal.notify_all();
+            } else if (QThread::currentThread() != venster && niveau == SQLITE_LOCK_EXCLUSIVE &&
+                       rc == SQLITE_BUSY) {
+                const std::lock_guard l(slot);
+                commitWachtte = true;
+                signaal.notify_all();
             }
         };
         haken.voorVergrendeling = [&](int niveau) {
-            if (QThread::currentThread() == venster || niveau != SQLITE_LOCK_SHARED) {
+            if (QThread::currentThread() == venster) {
                 return;
             }
             std::unique_lock l(slot);
+            if (niveau == SQLITE_LOCK_EXCLUSIVE && lezerBijCommit && schrijverWacht && !lezerGestart) {
+                lezerGestart = true;
+                lezer = std::thread(lees);
+                signaal.wait_for(l, std::chrono::seconds(10), [&] { return lezerHoudt; });
+                return;
+            }
+            if (niveau != SQLITE_LOCK_SHARED) {
+                return;
+            }
             if (schrijverWacht) {
                 overgedragen = true;
                 signaal.wait_for(l, std::chrono::seconds(10), [&] { return verder; });
@@ -1229,7 +1267,11 @@ private slots:
             {
                 const std::lock_guard l(slot);
                 verder = true;
+                commitWachtte = true;
                 signaal.notify_all();
+            }
+            if (lezer.joinable()) {
+                lezer.join();
             }
             m_db.reset();
             Bestandslaag::verwijder();
@@ -1246,6 +1288,7 @@ private slots:
         QVERIFY(!wacht(les.haalOp()).metagegevens().heeftOpenstaandeWijzigingen);
         QVERIFY(bij(schrijverWacht));
         QTRY_VERIFY(bij(overgedragen));
+        QCOMPARE(bij(commitWachtte), lezerBijCommit);
         const QByteArray tot = opBestand(u"SELECT tot FROM indexbouw WHERE veld='inschrijvingId'"_s);
         QVERIFY2(!tot.isEmpty() && tot < "L299", tot.constData());
         QTRY_VERIFY(voltooid.has_value());
