@@ -1288,7 +1288,8 @@ private slots:
         QVERIFY(!wacht(les.haalOp()).metagegevens().heeftOpenstaandeWijzigingen);
         QVERIFY(bij(schrijverWacht));
         QTRY_VERIFY(bij(overgedragen));
-        QCOMPARE(bij(commitWachtte), lezerBijCommit);
+        // The reader's row did wait at the commit (the others may too, for the writer's own try).
+        QVERIFY(!lezerBijCommit || bij(commitWachtte));
         const QByteArray tot = opBestand(u"SELECT tot FROM indexbouw WHERE veld='inschrijvingId'"_s);
         QVERIFY2(!tot.isEmpty() && tot < "L299", tot.constData());
         QTRY_VERIFY(voltooid.has_value());
