@@ -317,8 +317,8 @@ QString Dagmail::Uitslag::tekst() const {
     const QString niet = mislukt == 1 ? u"1 niet gelukt"_s : u"%1 niet gelukt"_s.arg(mislukt);
     if (wachtend > 0 && wachtend == verstuurd && wachtreden) {
         // Where they are, as the offline bar says it; no promise that they leave.
-        const QString zin = Verzendwoorden::inHetPostvak(
-            wachtend == 1 ? u"1 mail"_s : u"%1 mails"_s.arg(wachtend), wachtend, *wachtreden);
+        const QString zin =
+            Verzendwoorden::inHetPostvak(Verzendwoorden::aantalMails(wachtend), wachtend, *wachtreden);
         return mislukt == 0 ? zin : zin + u' ' + niet.left(1).toUpper() + niet.mid(1) + u'.';
     }
     if (wachtend > 0 && wachtend < verstuurd) {

@@ -42,9 +42,12 @@ QString aantalAdressen(qint64 aantal) {
     return aantal == 1 ? u"1 adres"_s : QString::number(aantal) + u" adressen"_s;
 }
 
+QString aantalMails(qint64 aantal) {
+    return aantal == 1 ? u"1 mail"_s : QString::number(aantal) + u" mails"_s;
+}
+
 QString verstuurknop(const std::optional<QString>& wachtreden, std::optional<qint64> aantal) {
-    const QString mails =
-        aantal ? (*aantal == 1 ? u"1 mail"_s : QString::number(*aantal) + u" mails"_s) : QString();
+    const QString mails = aantal ? aantalMails(*aantal) : QString();
     if (wachtreden)
         return mails.isEmpty() ? u"Zet in het postvak"_s : u"Zet "_s + mails + u" in het postvak"_s;
     return mails.isEmpty() ? u"Verstuur"_s : u"Verstuur "_s + mails;

@@ -26,6 +26,8 @@ QString sluitnoot(const std::optional<QString>& wachtreden);
 QString verstuurhulp(const QString& met, const std::optional<QString>& wachtreden);
 // "1 adres", otherwise the number and " adressen" (also for 0).
 QString aantalAdressen(qint64 aantal);
+// "1 mail", otherwise the number and " mails".
+QString aantalMails(qint64 aantal);
 // The send button, as the other sheets name where the mail goes: "Verstuur" ("Verstuur 2 mails" for
 // `aantal` mails), and with a `wachtreden` "Zet in het postvak" ("Zet 2 mails in het postvak").
 QString verstuurknop(const std::optional<QString>& wachtreden, std::optional<qint64> aantal = std::nullopt);

@@ -91,9 +91,8 @@ void Verzendpil::bekijk() {
     connect(venster, &QObject::destroyed, this, [this] { m_uitlegvenster = nullptr; });
     venster->adjustSize();
     const QPoint onder = m_bekijk->mapToGlobal(QPoint(m_bekijk->width() / 2, m_bekijk->height()));
-    Schermruimte::plaatsBij(venster,
-                            QRect(QPoint(onder.x() - venster->width() / 2, onder.y() + 4), venster->size()),
-                            QRect(m_bekijk->mapToGlobal(QPoint(0, 0)), m_bekijk->size()));
+    Schermruimte::plaatsBij(
+        venster, QRect(QPoint(onder.x() - venster->width() / 2, onder.y() + 4), venster->size()), m_bekijk);
     venster->show();
 }
 

@@ -121,7 +121,7 @@ void Doelcode::hideEvent(QHideEvent* gebeurtenis) {
 void Doelcode::open() {
     if (m_ballon || !isVisible())
         return;
-    m_ballon = toonBallon(m_doel, this, QRect(mapToGlobal(QPoint(0, 0)), size()));
+    m_ballon = toonBallon(m_doel, this, Schermruimte::globaal(this));
 }
 
 void Doelcode::sluit() {

@@ -201,8 +201,7 @@ void Jaarplankiezer::werkBij() {
         pasMaatAan();
         // Under the button, its right edge on the button's: the button stands at the row's end.
         const QPoint plek = m_knop->mapToGlobal(QPoint(m_knop->width() - breedte, m_knop->height() + 4));
-        Schermruimte::plaatsBij(m_popover, QRect(plek, m_popover->size()),
-                                QRect(m_knop->mapToGlobal(QPoint(0, 0)), m_knop->size()));
+        Schermruimte::plaatsBij(m_popover, QRect(plek, m_popover->size()), m_knop);
         m_popover->show();
         m_zoek->veld()->setFocus();
     } else if (!m_model->open() && m_popover->isVisible()) {

@@ -231,9 +231,8 @@ void Fichebalk::toonJaarplankeuze() {
     m_keuze = keuze;
     keuze->adjustSize();
     // The bar sits at the foot of the record: the choice opens above its button.
-    Schermruimte::plaatsBij(keuze,
-                            QRect(m_jaarplan->mapToGlobal(QPoint(0, -keuze->height() - 4)), keuze->size()),
-                            QRect(m_jaarplan->mapToGlobal(QPoint(0, 0)), m_jaarplan->size()));
+    Schermruimte::plaatsBij(
+        keuze, QRect(m_jaarplan->mapToGlobal(QPoint(0, -keuze->height() - 4)), keuze->size()), m_jaarplan);
     keuze->show();
 }
 

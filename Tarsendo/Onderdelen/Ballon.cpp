@@ -25,7 +25,7 @@ void Ballon::pasMaatAan() {
 
 void Ballon::toonBij(QWidget* anker, Qt::Edge kant) {
     pasMaatAan();
-    const QRect vak(anker->mapToGlobal(QPoint(0, 0)), anker->size());
+    const QRect vak = Schermruimte::globaal(anker);
     QRect plek(QPoint(vak.center().x() - width() / 2, 0), size());
     if (kant == Qt::TopEdge)
         plek.moveBottom(vak.top() - 4 - 1);

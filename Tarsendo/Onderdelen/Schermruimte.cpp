@@ -56,6 +56,14 @@ void plaatsBij(QWidget* venster, const QRect& gewenst, const QRect& anker) {
     venster->move(doel.topLeft());
 }
 
+void plaatsBij(QWidget* venster, const QRect& gewenst, const QWidget* anker) {
+    plaatsBij(venster, gewenst, globaal(anker));
+}
+
+QRect globaal(const QWidget* widget) {
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
 QWidget* vraagsteller(const QWidget* venster) {
     if (venster->parentWidget())
         return venster->parentWidget()->window();

@@ -37,6 +37,10 @@ QRect bijAnker(const QRect& gewenst, const QRect& anker, const QRect& ruimte);
 
 // Places a popup as `bijAnker` says, inside the available geometry of the anchor's screen.
 void plaatsBij(QWidget* venster, const QRect& gewenst, const QRect& anker);
+// The same beside a widget: its own rectangle the anchor.
+void plaatsBij(QWidget* venster, const QRect& gewenst, const QWidget* anker);
+// A widget's rectangle in global coordinates.
+QRect globaal(const QWidget* widget);
 
 // Fits a window now; `verplaats` false only sizes it, leaving its placing to whoever shows it.
 void pasIn(QWidget* venster, bool verplaats = true);

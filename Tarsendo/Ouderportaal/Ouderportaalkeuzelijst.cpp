@@ -47,7 +47,7 @@ Ouderportaalkeuzelijst* Ouderportaalkeuzelijst::toon(OuderportaalkiezerModel mod
     lijst->setAttribute(Qt::WA_DeleteOnClose);
     lijst->adjustSize();
     Schermruimte::plaatsBij(lijst, QRect(knop->mapToGlobal(QPoint(0, knop->height() + 4)), lijst->size()),
-                            QRect(knop->mapToGlobal(QPoint(0, 0)), knop->size()));
+                            knop);
     lijst->show();
     lijst->m_zoek->veld()->setFocus();
     return lijst;

@@ -126,8 +126,7 @@ void Roosterafdrukknop::toon() {
         // Above the bar, centred on the button.
         const QPoint midden = m_knop->mapToGlobal(QPoint(m_knop->width() / 2, 0));
         const QPoint plek(midden.x() - m_paneel->width() / 2, midden.y() - m_paneel->height() - 6);
-        Schermruimte::plaatsBij(m_paneel, QRect(plek, m_paneel->size()),
-                                QRect(m_knop->mapToGlobal(QPoint(0, 0)), m_knop->size()));
+        Schermruimte::plaatsBij(m_paneel, QRect(plek, m_paneel->size()), m_knop);
         m_paneel->show();
     } else if (!m.afdrukKiezen() && m_paneel->isVisible()) {
         m_paneel->hide();
