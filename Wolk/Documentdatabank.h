@@ -124,6 +124,7 @@ private:
     Bewaring bewaar(Openstaand& batch, int wachtMs);
     void planUitgesteld();
     void bewaarUitgesteld(int wachtMs);
+    void stelApart();
     // When the store closes: what still waits for it is kept beside it and has its last try.
     void rondUitgesteldAf();
     // When the store opens: what an earlier end kept beside it goes in first.

@@ -72,8 +72,39 @@ void Documentdatabank::schrijf(Mutatiebatch batch, Voltooiing voltooiing) {
         return;
     }
     m_uitgesteld.append(std::move(nieuw));
+    // The window shows it as kept: on disk at once, beside the store, so that a crash or a power cut
+    // while the lock lasts loses nothing.
+    stelApart();
     vernieuwLuisteraars();
     planUitgesteld();
+}
+
+// The writes that wait and are not yet in the file beside the store go there, synced: another
+// program's lock on the store does not hold that file. One that cannot go stays in memory and is
+// tried again when the store closes.
+void Documentdatabank::stelApart() {
+    if (!m_opslag) {
+        return;
+    }
+    QList<Openstaand*> nieuw;
+    QList<QByteArray> bytes;
+    for (Openstaand& batch : m_uitgesteld) {
+        if (batch.uitgesteldRij == 0) {
+            nieuw.append(&batch);
+            bytes.append(alsBytes(batch.batch));
+        }
+    }
+    if (nieuw.isEmpty()) {
+        return;
+    }
+    try {
+        const QList<qint64> rijen = m_opslag->stelUit(bytes);
+        for (qsizetype i = 0; i < nieuw.size(); ++i) {
+            nieuw[i]->uitgesteldRij = rijen.at(i);
+        }
+    } catch (const Wolkfout& fout) {
+        qWarning().noquote() << u"[Wolk] wachtende wijzigingen niet apart bewaard: "_s + fout.melding();
+    }
 }
 
 // A failure other than a busy store reaches the batch's completion, as does its success.
@@ -174,22 +205,7 @@ void Documentdatabank::rondUitgesteldAf() {
     const QScopedValueRollback vast(m_rondtAf, true);
     // On disk first, synced: an end that cuts the wait below short (the session's, a second signal)
     // loses nothing.
-    QList<Openstaand*> nieuw;
-    QList<QByteArray> bytes;
-    for (Openstaand& batch : m_uitgesteld) {
-        if (batch.uitgesteldRij == 0) {
-            nieuw.append(&batch);
-            bytes.append(alsBytes(batch.batch));
-        }
-    }
-    try {
-        const QList<qint64> rijen = nieuw.isEmpty() ? QList<qint64>() : m_opslag->stelUit(bytes);
-        for (qsizetype i = 0; i < nieuw.size(); ++i) {
-            nieuw[i]->uitgesteldRij = rijen.at(i);
-        }
-    } catch (const Wolkfout& fout) {
-        qWarning().noquote() << u"[Wolk] wachtende wijzigingen niet apart bewaard: "_s + fout.melding();
-    }
+    stelApart();
     bewaarUitgesteld(laatsteWachtMs);
     qsizetype bewaard = 0;
     for (Openstaand& batch : m_uitgesteld) {

@@ -120,8 +120,8 @@ public:
     void haalUitWachtrij(qint64 nummer);
     QList<QPair<qint64, QByteArray>> wachtrij();
 
-    // The writes that still waited for another connection's write lock when the database closed, kept
-    // beside the account's file (`uitgesteldbestand`, an SQLite file of its own) for its next opening.
+    // The writes that wait for another connection's write lock, kept beside the account's file
+    // (`uitgesteldbestand`, an SQLite file of its own) until the lock goes or the next opening.
     // Attached to this connection, each leaves it in the transaction that stores it: none is stored
     // twice, none lost.
     static QString uitgesteldbestand(const QString& accountbestand);

@@ -1,6 +1,6 @@
-// Writes that still wait for another program's write lock when the database closes are kept in a small
-// file beside the account's and go in, in order and once, at the next opening; a damaged or partly
-// written such file costs only what it lost.
+// Writes that wait for another program's write lock are kept in a small file beside the account's the
+// moment they wait, and go in, in order and once, when the lock goes or at the next opening; a damaged or
+// partly written such file costs only what it lost.
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
 #include "Wolk/Documentopslag.h"
@@ -170,6 +170,8 @@ private slots:
                                         [&](const std::optional<Wolkfout>& f) { voltooid.append(f); });
         }
         QCOMPARE(teller(*db, les()), std::pair(qint64(11), true));
+        // On disk the moment they wait, before any end: a kill or a power cut now loses neither.
+        QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), 2);
         if (einde == u"vernietigd"_s) {
             // As the program's cloud app ends: its sign-in goes first.
             m_aanmelding.reset();

@@ -1,7 +1,8 @@
 // The program as main.cpp builds it keeps what the teacher typed just before it ended, also while
 // another program holds the account's file: a lesson's text typed with key events on the real save
 // timers, then the end (SIGTERM or its own quit) while this test holds the file's write lock, and the
-// text read back at the next start. The program runs with Lesbladtypist.cpp loaded into it.
+// text read back at the next start; a kill while the lock lasts loses nothing either. The program runs with
+// Lesbladtypist.cpp loaded into it.
 #include "../../Kern/Opstelling.h"
 #include "Wachten.h"
 
@@ -9,8 +10,11 @@
 #include "Kern/Account/Voorwaarden.h"
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
+#include "Wolk/Documentopslag.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,7 +139,59 @@ private slots:
         QVERIFY(volgende.waitForFinished(30000));
     }
 
+    // A crash, a power cut or a log-out that kills the program while another program holds the file:
+    // the save that met the lock was already on disk beside it, and the next start takes it in.
+    void eenGedodeWachtendeBewaringStaatErBijDeVolgendeStart() {
+        QTemporaryDir home;
+        kopieer(m_sjabloon.path(), home.path());
+        const QString tekst = u"Arpeggio's in D en een menuet van Bach"_s;
+        const QString bestand = Documentdatabank::accountbestand(home.filePath(u"data/Palvaro"_s), m_uid);
+
+        QProcess programma;
+        start(programma, home.path(), tekst);
+        QVERIFY(leesTot(programma, u"inhoud:"_s).has_value());
+        QVERIFY(leesTot(programma, u"getypt"_s).has_value());
+        {
+            Schrijfslot slot(bestand);
+            // The sheet saves a second after the last key; the kill follows once that save waits (or
+            // after a time that is long past it, where it does not show).
+            QDeadlineTimer grens(std::chrono::seconds(10));
+            while (wachtendeBewaringen(Documentopslag::uitgesteldbestand(bestand)) == 0 &&
+                   !grens.hasExpired())
+                QTest::qWait(20);
+            ::kill(pid_t(programma.processId()), SIGKILL);
+            QVERIFY(programma.waitForFinished(30000));
+        }
+        QCOMPARE(programma.exitStatus(), QProcess::CrashExit);
+
+        QProcess volgende;
+        start(volgende, home.path(), {});
+        QCOMPARE(leesTot(volgende, u"inhoud:"_s), std::optional(tekst));
+        volgende.write("\n");
+        QVERIFY(volgende.waitForFinished(30000));
+        // Taken in once: the file beside the store is gone.
+        QVERIFY(!QFileInfo::exists(Documentopslag::uitgesteldbestand(bestand)));
+    }
+
 private:
+    // How many writes the file beside the store holds, read as another program would.
+    static int wachtendeBewaringen(const QString& bestand) {
+        if (!QFileInfo::exists(bestand))
+            return 0;
+        sqlite3* db = nullptr;
+        int aantal = 0;
+        if (sqlite3_open_v2(bestand.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 1000);
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT count(*) FROM wachtrij", -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW)
+                aantal = sqlite3_column_int(st, 0);
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return aantal;
+    }
+
     static void kopieer(const QString& van, const QString& naar) {
         QDir bron(van);
         for (const QFileInfo& stuk :
