@@ -69,9 +69,10 @@ QByteArray Feedtijd::zonenaam(const QByteArray& naam) {
     const QByteArray heel = naam.trimmed();
     if (heel.isEmpty() || heel.size() > 200)
         return {};
-    // Behind a prefix each part after a slash is tried: "/mozilla.org/20050126_1/Europe/Brussels".
+    // A leading slash marks a globally unique name (RFC 5545): the name after it is tried, then each
+    // part after a further slash, behind another program's prefix: "/mozilla.org/20050126_1/Europe/Brussels".
     qsizetype van = 0;
-    for (int i = 0; i < 4 && van >= 0; ++i) {
+    for (int i = 0; i < 6 && van >= 0; ++i) {
         const QByteArray rest = heel.mid(van);
         if (isVeilig(rest)) {
             if (QTimeZone::isTimeZoneIdAvailable(rest))
@@ -81,7 +82,7 @@ QByteArray Feedtijd::zonenaam(const QByteArray& naam) {
         }
         if (!heel.startsWith('/'))
             break;
-        van = heel.indexOf('/', van + 1);
+        van = heel.indexOf('/', van);
         van = van < 0 ? van : van + 1;
     }
     if (const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(heel); isVeilig(iana))

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <optional>
+
 namespace Feedzones {
 
 namespace {
@@ -19,12 +21,22 @@ bool isOnmogelijk(icalcomponent* zone) {
     return false;
 }
 
-// Whether a VTIMEZONE of the feed names the zone, where libical looks for it from this part on.
-bool isBeschreven(icalcomponent* deel, const char* naam) {
-    for (icalcomponent* c = deel; c; c = icalcomponent_get_parent(c))
-        if (icalcomponent_get_timezone(c, naam))
-            return true;
-    return false;
+// The name of the feed's VTIMEZONE that a TZID names, where libical looks for it from this part on.
+// Some programs write a space after "=" (TZID= 1): libical trims a VTIMEZONE's own TZID but not the
+// parameter, so that is tried trimmed too.
+std::optional<QByteArray> beschrevenNaam(icalcomponent* deel, const char* naam) {
+    const auto beschreven = [deel](const QByteArray& vorm) {
+        for (icalcomponent* c = deel; c; c = icalcomponent_get_parent(c))
+            if (icalcomponent_get_timezone(c, vorm.constData()))
+                return true;
+        return false;
+    };
+    const QByteArray heel(naam);
+    if (beschreven(heel))
+        return heel;
+    if (const QByteArray kaal = heel.trimmed(); !kaal.isEmpty() && kaal != heel && beschreven(kaal))
+        return kaal;
+    return std::nullopt;
 }
 
 void keurTzids(icalcomponent* deel, QSet<icalproperty*>& zonderZone) {
@@ -36,8 +48,11 @@ void keurTzids(icalcomponent* deel, QSet<icalproperty*>& zonderZone) {
             tzids.append(t);
         for (icalparameter* t : std::as_const(tzids)) {
             const char* naam = icalparameter_get_tzid(t);
-            if (naam && isBeschreven(deel, naam))
+            if (const std::optional<QByteArray> eigen = naam ? beschrevenNaam(deel, naam) : std::nullopt) {
+                if (*eigen != naam)
+                    icalparameter_set_tzid(t, eigen->constData());
                 continue;
+            }
             if (const QByteArray zone = naam ? Feedtijd::zonenaam(naam) : QByteArray(); !zone.isEmpty()) {
                 icalparameter_set_tzid(t, zone.constData());
             } else {

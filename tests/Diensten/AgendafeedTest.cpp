@@ -769,6 +769,15 @@ private slots:
                           "TZOFFSETTO:+0900\nEND:STANDARD\nEND:VTIMEZONE",
                       {"UID:les\nDTSTART;TZID=" + omhoog + "/fifo:20251001T100000\nSUMMARY:Les"})
             << QStringList{u"20251001T010000Z 2025-10-01 03:00 Les"_s} << QString();
+        // One mail server writes a space after "=": the feed's own zone is still found.
+        const QByteArray eenZone = "BEGIN:VTIMEZONE\nTZID: 1\nBEGIN:STANDARD\nDTSTART:19700101T000000\n"
+                                   "TZOFFSETFROM:+0900\nTZOFFSETTO:+0900\nEND:STANDARD\nEND:VTIMEZONE";
+        for (const QByteArray& naam : {" 1"_ba, "1"_ba, " 1 "_ba})
+            QTest::addRow("the feed's own VTIMEZONE, named \"%s\"", naam.constData())
+                << agenda(eenZone, {"UID:les\nDTSTART;TZID=" + naam + ":20251001T100000\nSUMMARY:Les"})
+                << QStringList{u"20251001T010000Z 2025-10-01 03:00 Les"_s} << QString();
+        QTest::newRow("a copy of a zone file up the folders, after one slash")
+            << les("/" + omhoog + "/Tokio") << brussel << onbekend;
         QTest::newRow("a zone behind another program's prefix")
             << les("/mozilla.org/20050126_1/Europe/London")
             << QStringList{u"20251001T090000Z 2025-10-01 11:00-12:00 Les"_s} << QString();
@@ -789,6 +798,11 @@ private slots:
             {"Japan", u"20251001T010000Z 2025-10-01 03:00-04:00 Les"_s},
             {"GB", u"20251001T090000Z 2025-10-01 11:00-12:00 Les"_s},
             {"/mozilla.org/20050126_1/US/Pacific", u"20251001T170000Z 2025-10-01 19:00-20:00 Les"_s},
+            // A globally unique name: one slash before the zone's name.
+            {"/America/New_York", u"20251001T140000Z 2025-10-01 16:00-17:00 Les"_s},
+            {"/US/Eastern", u"20251001T140000Z 2025-10-01 16:00-17:00 Les"_s},
+            {"/Asia/Tokyo", u"20251001T010000Z 2025-10-01 03:00-04:00 Les"_s},
+            {" Europe/London", u"20251001T090000Z 2025-10-01 11:00-12:00 Les"_s},
         };
         for (const auto& [naam, tijd] : namen)
             QTest::addRow("%s", naam.constData()) << les(naam) << QStringList{tijd} << QString();
@@ -796,7 +810,7 @@ private slots:
         // What lies in the zone folder beside the zones, or reaches a zone by climbing, is no zone.
         for (const QByteArray& naam :
              {"localtime"_ba, "posixrules"_ba, "right/Asia/Tokyo"_ba, "zone.tab"_ba, "Etc"_ba,
-              "US/../Japan"_ba, "../zoneinfo/Japan"_ba, "/etc/localtime"_ba})
+              "US/../Japan"_ba, "../zoneinfo/Japan"_ba, "/etc/localtime"_ba, "//etc/localtime"_ba})
             QTest::addRow("%s", naam.constData()) << les(naam) << brussel << onbekend;
     }
     void tzidIsGeenBestand() {
