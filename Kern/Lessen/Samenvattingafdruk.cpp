@@ -90,12 +90,12 @@ QList<Samenvattingafdruk::Blok> Samenvattingafdruk::afdrukblokken(const Lessamen
     if (samenvatting.isLeeg())
         blokken.append({Afdrukgrijs{leegOpAfdruk}, false});
     for (const Sectie& sectie : secties(samenvatting)) {
-        blokken.append({Afdrukkop{sectie.titel, sectie.notities.size()}, true});
+        blokken.append({Afdrukkop{sectie.titel, sectie.notities.size(), std::nullopt}, true});
         for (const Lessamenvatting::Notitie& notitie : sectie.notities)
             blokken.append({Notitie{notitie.tekst, bijschrift(notitie, kalender)}, false});
     }
     if (!samenvatting.repertoire.isEmpty()) {
-        blokken.append({Afdrukkop{u"Repertoire"_s, samenvatting.repertoire.size()}, true});
+        blokken.append({Afdrukkop{u"Repertoire"_s, samenvatting.repertoire.size(), std::nullopt}, true});
         for (const Lessamenvatting::Stuk& stuk : samenvatting.repertoire)
             blokken.append({Stuk{stuk.titel, onderschrift(stuk), statusregel(stuk, kalender)}, false});
     }

@@ -128,12 +128,12 @@ private slots:
         QCOMPARE(A::afdrukblokken(s),
                  (QList<A::Blok>{
                      {kop, false},
-                     {Afdrukkop{u"Een woordje voor de mail"_s, 2}, true},
+                     {Afdrukkop{u"Een woordje voor de mail"_s, 2, std::nullopt}, true},
                      {A::Notitie{u"Goed gewerkt"_s, u"3 okt."_s}, false},
                      {A::Notitie{u"Thuis oefenen"_s, u"3 okt. – 7 nov. · 2 lessen"_s}, false},
-                     {Afdrukkop{u"Niet vergeten"_s, 1}, true},
+                     {Afdrukkop{u"Niet vergeten"_s, 1, std::nullopt}, true},
                      {A::Notitie{u"Boek meebrengen"_s, u"3 okt."_s}, false},
-                     {Afdrukkop{u"Repertoire"_s, 1}, true},
+                     {Afdrukkop{u"Repertoire"_s, 1, std::nullopt}, true},
                      {A::Stuk{u"Menuet"_s, u"Bach"_s, u"In studie"_s}, false},
                  }));
         const QList<A::Sectie> secties = A::secties(s);
