@@ -109,7 +109,9 @@ private slots:
         QCOMPARE(Samenvattingafdruk::leegOpScherm(samenvattingvan(0)),
                  u"Geen ingevulde lessen in deze periode."_s);
         QCOMPARE(Samenvattingafdruk::leegOpScherm(samenvattingvan(2)),
-                 u"In deze periode staat er niets in deze velden."_s);
+                 u"In deze periode staat er niets bij \u201CEen woordje voor de mail\u201D, \u201COp te "
+                 u"volgen\u201D, "
+                 u"\u201CNiet vergeten\u201D, \u201CIn de groepsles\u201D of \u201CRepertoire\u201D."_s);
     }
 
     void blokken() {
