@@ -8,6 +8,9 @@
 struct Afdrukkop {
     QString titel;
     std::optional<qint64> aantal; // shown only from 1 on
+    // Beside the title in place of a bare count, where the count is not of the rows below it: a
+    // programme counts its participants ("4 deelnemers"), not the pieces it lists.
+    std::optional<QString> telling;
 
     bool operator==(const Afdrukkop&) const = default;
 };

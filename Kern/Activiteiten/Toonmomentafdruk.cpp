@@ -23,14 +23,18 @@ Toonmomentafdruk Toonmomentafdruk::van(const Activiteit& toonmoment, const Admin
 }
 
 QList<Toonmomentafdruk::Blok> Toonmomentafdruk::blokken() const {
+    const qsizetype n = deelnemers.size();
+    std::optional<QString> telling;
+    if (n >= 1)
+        telling = n == 1 ? u"1 deelnemer"_s : QString::number(n) + u" deelnemers"_s;
     QList<Blok> uit{{Toonmomentkop{titel, schooljaar, gegevens}, false},
-                    {Afdrukkop{u"Programma"_s, deelnemers.size()}, true}};
+                    {Afdrukkop{u"Programma"_s, std::nullopt, telling}, true}};
     for (const Programmatekst::Deelnemer& deelnemer : deelnemers)
         uit.append({Deelnemerafdruk{deelnemer}, false});
     if (deelnemers.isEmpty())
         uit.append({Afdrukgrijs{u"Nog niemand doet mee."_s}, false});
     if (!repetities.isEmpty()) {
-        uit.append({Afdrukkop{u"Pianorepetities"_s, std::nullopt}, true});
+        uit.append({Afdrukkop{u"Pianorepetities"_s, std::nullopt, std::nullopt}, true});
         for (const Repetitiedag& dag : repetities)
             uit.append({Repetitieafdruk{dag}, false});
     }

@@ -184,7 +184,7 @@ QSet<QString> Jaarplanafdruk::gedekteDoelen() const {
 
 QList<Jaarplanafdruk::Blok> Jaarplanafdruk::blokken(const Doelenbron& bron) const {
     QList<Blok> uit{{Jaarplankop{soort, schooljaar, leerling, gegevens}, false},
-                    {Afdrukkop{u"Dit jaar"_s, items.size()}, true}};
+                    {Afdrukkop{u"Dit jaar"_s, items.size(), std::nullopt}, true}};
     for (const Jaarplanpunt& punt : items) {
         QList<Onderwijsdoel> itemdoelen;
         for (const QString& id : punt.doelen)
@@ -208,7 +208,7 @@ QList<Jaarplanafdruk::Blok> Jaarplanafdruk::blokken(const Doelenbron& bron) cons
         const QList<Onderwijsdoel> geteld = telbareDoelen(doelen);
         const bool eigen = std::ranges::any_of(
             doelen, [&bron](const Onderwijsdoel& d) { return bron.heeftEigenFormulering(d.id); });
-        uit.append({Afdrukkop{u"Leerplandoelen"_s, std::nullopt}, true});
+        uit.append({Afdrukkop{u"Leerplandoelen"_s, std::nullopt, std::nullopt}, true});
         uit.append(
             {Dekkingafdruk{telGedekt(geteld), geteld.size(), soortwoord(doelen), doelenbron, eigen}, true});
         for (const Doelrubriek& rubriek : Doelrubriek::indeling(doelen)) {
@@ -231,7 +231,7 @@ QList<Jaarplanafdruk::Blok> Jaarplanafdruk::blokken(const Doelenbron& bron) cons
     const auto regels = [&uit](const QString& kop, const QStringList& lijst) {
         if (lijst.isEmpty())
             return;
-        uit.append({Afdrukkop{kop, lijst.size()}, true});
+        uit.append({Afdrukkop{kop, lijst.size(), std::nullopt}, true});
         for (const QString& regel : lijst)
             uit.append({Afdrukregel{regel}, false});
     };
@@ -239,7 +239,7 @@ QList<Jaarplanafdruk::Blok> Jaarplanafdruk::blokken(const Doelenbron& bron) cons
     regels(u"Bijlagen"_s, bijlagen);
 
     if (!notitie.isEmpty()) {
-        uit.append({Afdrukkop{u"Notitie"_s, std::nullopt}, true});
+        uit.append({Afdrukkop{u"Notitie"_s, std::nullopt, std::nullopt}, true});
         // One block per paragraph, so that a long note flows over the pages.
         static const QRegularExpression witregel(u"\\n\\s*\\n"_s);
         for (const QString& alinea : notitie.split(witregel, Qt::SkipEmptyParts))

@@ -4,6 +4,7 @@
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Ouderportaal/Mailkop.h"
+#include "Kern/Ouderportaal/Mailtoadres.h"
 
 #include <algorithm>
 
@@ -22,24 +23,6 @@ QString spatiesWeg(const QString& tekst) {
 
 QString witWeg(const QString& tekst) {
     return Bijsnijden::witruimteEnRegeleinden(tekst);
-}
-
-// Those that are one address each, trimmed: the mail program gets no text the outbox would refuse.
-QStringList bruikbareAdressen(const QStringList& adressen) {
-    QStringList uit;
-    for (const QString& adres : adressen)
-        if (!Mailkop::adresfout(adres))
-            uit.append(Mailkop::adres(adres));
-    return uit;
-}
-
-QByteArray gecodeerd(const QString& waarde) {
-    return QUrl::toPercentEncoding(waarde);
-}
-
-// The at sign may stand in a path and a query as it is.
-QByteArray adresGecodeerd(const QString& adres) {
-    return QUrl::toPercentEncoding(adres, "@");
 }
 
 } // namespace
@@ -100,21 +83,5 @@ bool Lesmail::heeftInhoud() const {
 std::optional<QUrl> Lesmail::mailtoLink(const QStringList& naar, const QStringList& bcc) const {
     if (!heeftInhoud())
         return std::nullopt;
-    // Built by hand: the query parser would read "&", "=" or "#" in a title as a field of its own.
-    QByteArray adres = "mailto:";
-    QList<QByteArray> adressen;
-    for (const QString& a : bruikbareAdressen(naar))
-        adressen.append(adresGecodeerd(a));
-    adres += adressen.join(',');
-    QList<QByteArray> velden;
-    if (const QStringList blind = bruikbareAdressen(bcc); !blind.isEmpty()) {
-        QList<QByteArray> stukken;
-        for (const QString& a : blind)
-            stukken.append(adresGecodeerd(a));
-        velden.append("bcc=" + stukken.join(','));
-    }
-    velden.append("subject=" + gecodeerd(onderwerp()));
-    velden.append("body=" + gecodeerd(tekst()));
-    adres += '?' + velden.join('&');
-    return QUrl::fromEncoded(adres, QUrl::StrictMode);
+    return Mailtoadres::maak(naar, onderwerp(), tekst(), bcc);
 }

@@ -38,9 +38,8 @@ struct Lesmail {
     QString tekst() const;
     // Assignments, a message, a note or a link: greeting, signature and portal do not count.
     bool heeftInhoud() const;
-    // mailto: with the addresses and bcc that are one address each (`Mailkop::adresfout`), trimmed,
-    // subject and body; nothing without content. Every value is percent-encoded in full, so no text
-    // of the mail can add a recipient or a field.
+    // mailto: with subject and body (`Mailtoadres::maak`, which leaves out an address that is not one);
+    // nothing without content.
     std::optional<QUrl> mailtoLink(const QStringList& naar, const QStringList& bcc = {}) const;
 };
 

@@ -33,15 +33,18 @@ QString Samenvattingafdruk::periodetekst(const Lessamenvatting& samenvatting, co
     return langeDatum(samenvatting.van, kalender) + streep + langeDatum(samenvatting.tot, kalender);
 }
 
-QList<Samenvattingafdruk::Sectie> Samenvattingafdruk::secties(const Lessamenvatting& samenvatting) {
-    const QList<Sectie> alle{
+QList<Samenvattingafdruk::Sectie> Samenvattingafdruk::alleSecties(const Lessamenvatting& samenvatting) {
+    return {
         {u"Een woordje voor de mail"_s, u"envelope"_s, samenvatting.mailwoordjes},
         {u"Op te volgen"_s, u"eye"_s, samenvatting.opTeVolgen},
         {u"Niet vergeten"_s, u"exclamationmark.bubble"_s, samenvatting.nietVergeten},
         {u"In de groepsles"_s, u"person.3"_s, samenvatting.groepsnotities},
     };
+}
+
+QList<Samenvattingafdruk::Sectie> Samenvattingafdruk::secties(const Lessamenvatting& samenvatting) {
     QList<Sectie> uit;
-    for (const Sectie& sectie : alle)
+    for (const Sectie& sectie : alleSecties(samenvatting))
         if (!sectie.notities.isEmpty())
             uit.append(sectie);
     return uit;
@@ -76,8 +79,14 @@ QString Samenvattingafdruk::statusregel(const Lessamenvatting::Stuk& stuk, const
 }
 
 QString Samenvattingafdruk::leegOpScherm(const Lessamenvatting& samenvatting) {
-    return samenvatting.lessen == 0 ? u"Geen ingevulde lessen in deze periode."_s
-                                    : u"In deze periode staat er niets in deze velden."_s;
+    if (samenvatting.lessen == 0)
+        return u"Geen ingevulde lessen in deze periode."_s;
+    // The cards that would show, each by its title: none of them is on the screen now.
+    QStringList titels;
+    for (const Sectie& sectie : alleSecties(samenvatting))
+        titels.append(u"\u201C"_s + sectie.titel + u"\u201D"_s);
+    return u"In deze periode staat er niets bij "_s + titels.join(u", "_s) + u" of \u201C"_s +
+           repertoiretitel + u"\u201D."_s;
 }
 
 QList<Samenvattingafdruk::Blok> Samenvattingafdruk::afdrukblokken(const Lessamenvatting& samenvatting,
@@ -90,12 +99,12 @@ QList<Samenvattingafdruk::Blok> Samenvattingafdruk::afdrukblokken(const Lessamen
     if (samenvatting.isLeeg())
         blokken.append({Afdrukgrijs{leegOpAfdruk}, false});
     for (const Sectie& sectie : secties(samenvatting)) {
-        blokken.append({Afdrukkop{sectie.titel, sectie.notities.size()}, true});
+        blokken.append({Afdrukkop{sectie.titel, sectie.notities.size(), std::nullopt}, true});
         for (const Lessamenvatting::Notitie& notitie : sectie.notities)
             blokken.append({Notitie{notitie.tekst, bijschrift(notitie, kalender)}, false});
     }
     if (!samenvatting.repertoire.isEmpty()) {
-        blokken.append({Afdrukkop{u"Repertoire"_s, samenvatting.repertoire.size()}, true});
+        blokken.append({Afdrukkop{repertoiretitel, samenvatting.repertoire.size(), std::nullopt}, true});
         for (const Lessamenvatting::Stuk& stuk : samenvatting.repertoire)
             blokken.append({Stuk{stuk.titel, onderschrift(stuk), statusregel(stuk, kalender)}, false});
     }

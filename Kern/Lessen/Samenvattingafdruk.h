@@ -58,12 +58,16 @@ struct Samenvattingafdruk {
     };
 
     static inline const QString leegOpAfdruk = QStringLiteral("Niets genoteerd in deze periode.");
+    // The card and the printed heading of the pieces.
+    static inline const QString repertoiretitel = QStringLiteral("Repertoire");
 
     // "12 lessen in deze periode, waarvan 2 niet doorgingen."
     static QString lessenzin(const Lessamenvatting& samenvatting);
     // "1 september 2025 – 14 maart 2026"
     static QString periodetekst(const Lessamenvatting& samenvatting,
                                 const Kalender& kalender = belgischeKalender());
+    // The four sections in their fixed order, also those without notes.
+    static QList<Sectie> alleSecties(const Lessamenvatting& samenvatting);
     // The sections with notes, in their fixed order.
     static QList<Sectie> secties(const Lessamenvatting& samenvatting);
     // "3 okt." or "3 okt. – 7 nov. · 4 lessen", with " · " and the subject when there is one.
@@ -74,7 +78,7 @@ struct Samenvattingafdruk {
     // The status, with " op " and the day it was finished.
     static QString statusregel(const Lessamenvatting::Stuk& stuk,
                                const Kalender& kalender = belgischeKalender());
-    // The empty-state line of the screen.
+    // The empty-state line of the screen: with lessons, it names the cards that hold nothing.
     static QString leegOpScherm(const Lessamenvatting& samenvatting);
 
     // In print order; a heading is kept with its first note or piece.

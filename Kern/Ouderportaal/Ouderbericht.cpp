@@ -2,7 +2,7 @@
 
 #include "Kern/Basis/Tijdwaarde.h"
 #include "Kern/Opslagvorm/Leesregels.h"
-#include "Kern/Ouderportaal/Mailkop.h"
+#include "Kern/Ouderportaal/Mailtoadres.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,19 +16,9 @@ std::optional<QUrl> Ouderbericht::antwoordlink() const {
     QStringList regels = tekst.split(u'\n');
     for (QString& regel : regels)
         regel.prepend(u"> "_s);
-    // The name comes from the portal: one header line, whatever it holds.
-    const QByteArray vraag =
-        "subject=" + QUrl::toPercentEncoding(Mailkop::onderwerp(u"Over "_s + leerlingnaam)) +
-        "&body=" + QUrl::toPercentEncoding(u"\n\n"_s + regels.join(u'\n'));
-    // The sender is encoded whole: a "?", "&" or "#" in it would start headers of its own, a "," a
-    // second recipient.
-    QUrl link;
-    link.setScheme(u"mailto"_s);
-    link.setPath(QString::fromLatin1(QUrl::toPercentEncoding(van, "@")), QUrl::StrictMode);
-    link.setQuery(QString::fromLatin1(vraag), QUrl::StrictMode);
-    if (!link.isValid())
-        return std::nullopt;
-    return link;
+    // Sender and name come from the portal: a sender that is not one address is left out, the name
+    // stays on the subject's one line.
+    return Mailtoadres::maak({van}, u"Over "_s + leerlingnaam, u"\n\n"_s + regels.join(u'\n'));
 }
 
 QCborMap Ouderbericht::naarDocument() const {

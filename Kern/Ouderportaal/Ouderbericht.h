@@ -24,7 +24,8 @@ struct Ouderbericht {
     // "Beantwoord op 3 mrt." (day and abbreviated month in the locale); nothing while unanswered.
     std::optional<QString> beantwoordTekst(const QLocale& locale = QLocale(QLocale::Dutch,
                                                                            QLocale::Belgium)) const;
-    // A mailto address that answers the message with the message quoted.
+    // A mailto address that answers the message with the message quoted (`Mailtoadres::maak`: a sender
+    // that is not one address is left out of it).
     std::optional<QUrl> antwoordlink() const;
 
     // The optionals only when present.

@@ -1,5 +1,6 @@
 #include "Tarsendo/Bibliotheek/Deelblad.h"
 
+#include "Kern/Ouderportaal/Mailtoadres.h"
 #include "Tarsendo/Bibliotheek/Eerderelinks.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
@@ -338,7 +339,7 @@ QMenu* Deelblad::maakDeelmenu() {
     menu->addAction(u"Openen in de browser"_s, this, [opener, url] { opener(url); });
     menu->addAction(u"Mailen met je mailprogramma"_s, this, [opener, url] {
         // Subject and message stay empty, as the system's share menu leaves them.
-        opener(QUrl(u"mailto:?body="_s + QString::fromLatin1(QUrl::toPercentEncoding(url.toString()))));
+        opener(Mailtoadres::maak({}, {}, url.toString()));
     });
     menu->addAction(u"Kopieer"_s, model,
                     [model] { QGuiApplication::clipboard()->setText(model->kopieer()); });

@@ -46,7 +46,7 @@ Lessamenvattinginhoud::Lessamenvattinginhoud(const Lessamenvatting& samenvatting
     if (!samenvatting.repertoire.isEmpty()) {
         Blokkaart* kaart = Blokkaart::metKolom(6);
         kaart->setObjectName(u"repertoire"_s);
-        kaart->kolom()->addWidget(new Kaartkop(u"Repertoire"_s, u"music.note.list"_s));
+        kaart->kolom()->addWidget(new Kaartkop(Samenvattingafdruk::repertoiretitel, u"music.note.list"_s));
         for (const Lessamenvatting::Stuk& stuk : samenvatting.repertoire) {
             auto* rij = new QWidget;
             auto* regel = new QHBoxLayout(rij);

@@ -179,8 +179,7 @@ void Groepsmailblad::bouwDeur() {
     Pilknop* verstuur = verstuurknop(u"met iedereen in bcc"_s, model->kanVersturen());
     connect(verstuur, &QAbstractButton::clicked, model, &GroepsmailbladModel::verstuur);
     rij->addWidget(verstuur);
-    if (Pilknop* open = openknop(u"Openen in mailprogramma"_s,
-                                 u"Opent je eigen mailprogramma met deze mail erin, iedereen in bcc"_s))
+    if (Pilknop* open = openknop(u"Opent je eigen mailprogramma met deze mail erin, iedereen in bcc"_s))
         rij->addWidget(open);
     if (model->bezig())
         rij->addWidget(draaiwiel());

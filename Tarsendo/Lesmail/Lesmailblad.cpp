@@ -185,8 +185,7 @@ void Lesmailblad::bouwDeur() {
     Pilknop* verstuur = verstuurknop(u"met de afzender van je academie"_s, model->kanVersturen());
     connect(verstuur, &QAbstractButton::clicked, model, &LesmailbladModel::verstuur);
     rij->addWidget(verstuur);
-    if (Pilknop* open =
-            openknop(u"Open in je mailprogramma"_s, u"Opent je eigen mailprogramma met deze mail erin"_s))
+    if (Pilknop* open = openknop(u"Opent je eigen mailprogramma met deze mail erin"_s))
         rij->addWidget(open);
     if (model->bezig())
         rij->addWidget(tekstlabel(u"Bezig…"_s, Letters::caption(), Palet::secundair()));

@@ -233,10 +233,10 @@ QLabel* Mailblad::klaarzetuitleg() {
     return uitleg;
 }
 
-Pilknop* Mailblad::openknop(const QString& tekst, const QString& tip) {
+Pilknop* Mailblad::openknop(const QString& tip) {
     if (!m_mailmodel->mailtoLink())
         return nullptr;
-    auto* open = new Pilknop(tekst, {}, {true, false, false});
+    auto* open = new Pilknop(u"Open in je mailprogramma"_s, {}, {true, false, false});
     open->setObjectName(u"openInMailprogramma"_s);
     open->setToolTip(tip);
     connect(open, &QAbstractButton::clicked, m_mailmodel, &MailbladModel::openInMailprogramma);

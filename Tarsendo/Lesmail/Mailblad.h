@@ -70,8 +70,9 @@ protected:
     // "Zet de mail klaar" and the line that says what it does.
     Pilknop* klaarzetknop();
     QLabel* klaarzetuitleg();
-    // Opens the own mail program; null while the mail has no mailto address.
-    Pilknop* openknop(const QString& tekst, const QString& tip);
+    // "Open in je mailprogramma", the same on every mail sheet, with `tip` as its help; null while
+    // the mail has no mailto address.
+    Pilknop* openknop(const QString& tip);
     // "Verstuur" through the server, or "Zet in het postvak" where none sends; `manier` in its help.
     Pilknop* verstuurknop(const QString& manier, bool kan);
     // "Kopieer" or "Gekopieerd"; its click is the subclass's.

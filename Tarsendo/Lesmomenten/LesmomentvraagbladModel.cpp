@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Administratie/Mailverzending.h"
+#include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Lessen/Lesmomentblok.h"
@@ -221,7 +222,17 @@ QStringList LesmomentvraagbladModel::aanbodblokken() const {
 std::optional<QString> LesmomentvraagbladModel::groepsvakregel() const {
     if (!m_administratie || m_academieId.isEmpty())
         return std::nullopt;
-    const QStringList vakken = Lesmomentvragen::groepsvakkenMetVastUur(*m_administratie, m_academieId);
+    // For chosen pupils, only the group subjects they follow: the academy's others concern no one asked.
+    QStringList vakken;
+    if (m_alleen) {
+        for (const Lesmomentvraagdeelnemer& deelnemer : deelnemers())
+            for (const QString& vak : deelnemer.groepsvakken)
+                if (!vakken.contains(vak))
+                    vakken.append(vak);
+        Volgordes::sorteerTeksten(vakken);
+    } else {
+        vakken = Lesmomentvragen::groepsvakkenMetVastUur(*m_administratie, m_academieId);
+    }
     if (vakken.isEmpty())
         return std::nullopt;
     QString lijst = vakken.constFirst();

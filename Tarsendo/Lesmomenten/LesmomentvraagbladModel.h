@@ -83,7 +83,8 @@ public:
     QStringList aanbodblokken() const;
     // Under the blocks: how the pupil chooses; where no page to answer on is online, that none is.
     QString aanbodtekst() const;
-    // "Piano staat er niet bij. …"; none without group subjects.
+    // "Piano staat er niet bij. …"; none without group subjects. For chosen pupils only the group
+    // subjects they follow, else those of the academy.
     std::optional<QString> groepsvakregel() const;
     // "Er staan nog geen lesmomenten in het weekrooster van 2025–2026. …"
     QString geenUrenTekst() const;

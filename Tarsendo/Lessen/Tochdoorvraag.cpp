@@ -27,7 +27,11 @@ QMessageBox* maak(Administratie& administratie, const QList<Lesmoment>& momenten
         Vraagvenster::maak(ouder, u"Wil je de leerlingen verwittigen?"_s, uitleg(administratie, momenten));
     vraag->setObjectName(u"tochdoorvraag"_s);
     vraag->setAttribute(Qt::WA_DeleteOnClose, false);
-    QPushButton* mail = Vraagvenster::knop(vraag, u"Mail de leerlingen"_s, QMessageBox::AcceptRole);
+    // Where no server sends, the button says where the mail goes, as the other send buttons do.
+    const std::optional<QString> reden = administratie.wachtreden();
+    QPushButton* mail =
+        Vraagvenster::knop(vraag, reden ? Verzendwoorden::verstuurknop(reden) : u"Mail de leerlingen"_s,
+                           QMessageBox::AcceptRole);
     Vraagvenster::knop(vraag, u"Niet nu"_s, QMessageBox::RejectRole);
     QPointer<Administratie> a(&administratie);
     QObject::connect(vraag, &QMessageBox::buttonClicked, vraag, [a, mail, momenten](QAbstractButton* knop) {

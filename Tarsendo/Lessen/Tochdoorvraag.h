@@ -10,7 +10,8 @@ class QMessageBox;
 class QWidget;
 
 // After cancelled lessons were set to go ahead again: "Wil je de leerlingen verwittigen?", and on
-// "Mail de leerlingen" the mail that the lessons take place after all.
+// "Mail de leerlingen" ("Zet in het postvak" where no server sends) the mail that the lessons take
+// place after all.
 namespace Tochdoorvraag {
 
 QString uitleg(const Administratie& administratie, const QList<Lesmoment>& momenten);

@@ -44,11 +44,12 @@ Afdrukopmaak Afdrukopmaak::van(const Afdrukkop& kop, QPaintDevice* apparaat) {
     const QLocale nl(QLocale::Dutch, QLocale::Belgium);
     QList<std::pair<Tekstvak, qreal>> vakken{
         {zet(nl.toUpper(kop.titel), letters(10, QFont::DemiBold, 0.8), inkt, breedte, apparaat), 0}};
-    if (kop.aantal && *kop.aantal >= 1) {
+    std::optional<QString> naast = kop.telling;
+    if (!naast && kop.aantal && *kop.aantal >= 1)
+        naast = nl.toString(*kop.aantal);
+    if (naast) {
         const qreal x = vakken.first().first.natuurlijk + 6;
-        vakken.append(
-            {zet(nl.toString(*kop.aantal), letters(9), zwakkeInkt, std::max<qreal>(0, breedte - x), apparaat),
-             x});
+        vakken.append({zet(*naast, letters(9), zwakkeInkt, std::max<qreal>(0, breedte - x), apparaat), x});
     }
     uit.rij(10, vakken);
     return uit;

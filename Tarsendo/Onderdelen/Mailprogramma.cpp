@@ -23,6 +23,15 @@ void filter(QtMsgType soort, const QMessageLogContext& context, const QString& t
         vorige(soort, context, schoon);
 }
 
+QString voluitGelezen(const QUrl& adres) {
+    QString uit = adres.scheme() + u':' + adres.path(QUrl::FullyDecoded);
+    if (adres.hasQuery())
+        uit += u'?' + adres.query(QUrl::FullyDecoded);
+    if (adres.hasFragment())
+        uit += u'#' + adres.fragment(QUrl::FullyDecoded);
+    return uit;
+}
+
 } // namespace
 
 namespace Mailprogramma {
@@ -30,9 +39,10 @@ namespace Mailprogramma {
 bool open(const QUrl& adres) {
     if (!adres.isValid())
         return false;
-    // Every form Qt may print it in, the longest first so no part of one is left behind.
+    // Every form Qt may print it in, the longest first so no part of one is left behind. Qt refuses to
+    // put the whole address together fully decoded, so that form is put together from its parts.
     verborgen = QStringList{QString::fromLatin1(adres.toEncoded()), adres.toString(), adres.toDisplayString(),
-                            adres.toString(QUrl::FullyDecoded)};
+                            voluitGelezen(adres)};
     verborgen.removeDuplicates();
     verborgen.removeAll(QString());
     std::sort(verborgen.begin(), verborgen.end(),

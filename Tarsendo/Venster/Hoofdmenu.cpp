@@ -1,5 +1,6 @@
 #include "Tarsendo/Venster/Hoofdmenu.h"
 
+#include "Kern/Ouderportaal/Mailtoadres.h"
 #include "Tarsendo/Onderdelen/Allesselectie.h"
 #include "Tarsendo/Onderdelen/Mailprogramma.h"
 #include "Tarsendo/Onderdelen/Vraagvenster.h"
@@ -237,9 +238,5 @@ QString Hoofdmenu::zonderMailprogramma(const QString& versie, const QString& bou
 
 QUrl Hoofdmenu::probleemmelding(const QString& versie, const QString& bouw, const QString& systeem) {
     const QString tekst = u"\n\n—\nPalvaro "_s + versie + u" ("_s + bouw + u"), "_s + systeem;
-    const QByteArray adres =
-        "mailto:" + QUrl::toPercentEncoding(Productgegevens::ondersteuningsadres(), "@") +
-        "?subject=" + QUrl::toPercentEncoding(u"Palvaro op Linux"_s) +
-        "&body=" + QUrl::toPercentEncoding(tekst);
-    return QUrl::fromEncoded(adres, QUrl::StrictMode);
+    return Mailtoadres::maak({Productgegevens::ondersteuningsadres()}, u"Palvaro op Linux"_s, tekst);
 }

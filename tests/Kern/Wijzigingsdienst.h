@@ -11,6 +11,9 @@ public:
     QString bericht;
     std::optional<bool> doorgaan;
     QString omschrijving;
+    std::optional<QString> reden; // why mail waits beyond the network
+
+    std::optional<QString> wachtreden() const override { return reden; }
 
     QCoro::Task<Antwoord> stuurLeswijzigingen(QList<Moment> m, QString b, bool d, QString o,
                                               Voortgang) override {

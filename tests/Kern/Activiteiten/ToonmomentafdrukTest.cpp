@@ -109,12 +109,12 @@ private slots:
         QTest::addColumn<QStringList>("verwacht"); // per block its kind, a * when kept with the next
 
         QTest::newRow("niemand, geen repetities")
-            << false << false << QStringList{u"kop"_s, u"Programma 0*"_s, u"Nog niemand doet mee."_s};
+            << false << false << QStringList{u"kop"_s, u"Programma*"_s, u"Nog niemand doet mee."_s};
         QTest::newRow("twee deelnemers")
-            << true << false << QStringList{u"kop"_s, u"Programma 2*"_s, u"Ann"_s, u"Bo"_s};
+            << true << false << QStringList{u"kop"_s, u"Programma · 2 deelnemers*"_s, u"Ann"_s, u"Bo"_s};
         QTest::newRow("met repetities")
-            << true << true << QStringList{u"kop"_s, u"Programma 2*"_s,     u"Ann"_s,
-                                           u"Bo"_s,  u"Pianorepetities*"_s, u"Maandag"_s};
+            << true << true << QStringList{u"kop"_s, u"Programma · 2 deelnemers*"_s, u"Ann"_s,
+                                           u"Bo"_s,  u"Pianorepetities*"_s,          u"Maandag"_s};
     }
 
     void blokken() {
@@ -137,7 +137,8 @@ private slots:
                         return u"kop"_s;
                     else if constexpr (std::is_same_v<T, Afdrukkop>)
                         return inhoud.titel +
-                               (inhoud.aantal ? u' ' + QString::number(*inhoud.aantal) : QString());
+                               (inhoud.aantal ? u' ' + QString::number(*inhoud.aantal) : QString()) +
+                               (inhoud.telling ? u" \u00B7 "_s + *inhoud.telling : QString());
                     else if constexpr (std::is_same_v<T, Afdrukgrijs>)
                         return inhoud.tekst;
                     else if constexpr (std::is_same_v<T, Deelnemerafdruk>)

@@ -224,12 +224,15 @@ private slots:
         QCOMPARE(namen, blind.isEmpty() ? QStringList({u"subject"_s, u"body"_s})
                                         : QStringList({u"bcc"_s, u"subject"_s, u"body"_s}));
         QCOMPARE(query.queryItemValue(u"subject"_s, QUrl::FullyDecoded), m.onderwerp());
-        QCOMPARE(query.queryItemValue(u"body"_s, QUrl::FullyDecoded), m.tekst());
+        // Line breaks go as CRLF, as mailto: asks.
+        QString regels = m.tekst();
+        regels.replace(u"\r\n"_s, u"\n"_s).replace(u'\n', u"\r\n"_s);
+        QCOMPARE(query.queryItemValue(u"body"_s, QUrl::FullyDecoded), regels);
         QCOMPARE(query.queryItemValue(u"bcc"_s, QUrl::FullyDecoded), blind);
         // What the mail program receives decodes to the same.
         for (const QUrl& terug : {QUrl::fromEncoded(url->toEncoded()), QUrl(url->toString())}) {
             const QUrlQuery gelezen(terug);
-            QCOMPARE(gelezen.queryItemValue(u"body"_s, QUrl::FullyDecoded), m.tekst());
+            QCOMPARE(gelezen.queryItemValue(u"body"_s, QUrl::FullyDecoded), regels);
             QCOMPARE(gelezen.queryItemValue(u"bcc"_s, QUrl::FullyDecoded), blind);
             QCOMPARE(terug.path(QUrl::FullyDecoded), pad);
         }

@@ -109,7 +109,9 @@ private slots:
         QCOMPARE(Samenvattingafdruk::leegOpScherm(samenvattingvan(0)),
                  u"Geen ingevulde lessen in deze periode."_s);
         QCOMPARE(Samenvattingafdruk::leegOpScherm(samenvattingvan(2)),
-                 u"In deze periode staat er niets in deze velden."_s);
+                 u"In deze periode staat er niets bij \u201CEen woordje voor de mail\u201D, \u201COp te "
+                 u"volgen\u201D, "
+                 u"\u201CNiet vergeten\u201D, \u201CIn de groepsles\u201D of \u201CRepertoire\u201D."_s);
     }
 
     void blokken() {
@@ -128,12 +130,12 @@ private slots:
         QCOMPARE(A::afdrukblokken(s),
                  (QList<A::Blok>{
                      {kop, false},
-                     {Afdrukkop{u"Een woordje voor de mail"_s, 2}, true},
+                     {Afdrukkop{u"Een woordje voor de mail"_s, 2, std::nullopt}, true},
                      {A::Notitie{u"Goed gewerkt"_s, u"3 okt."_s}, false},
                      {A::Notitie{u"Thuis oefenen"_s, u"3 okt. – 7 nov. · 2 lessen"_s}, false},
-                     {Afdrukkop{u"Niet vergeten"_s, 1}, true},
+                     {Afdrukkop{u"Niet vergeten"_s, 1, std::nullopt}, true},
                      {A::Notitie{u"Boek meebrengen"_s, u"3 okt."_s}, false},
-                     {Afdrukkop{u"Repertoire"_s, 1}, true},
+                     {Afdrukkop{u"Repertoire"_s, 1, std::nullopt}, true},
                      {A::Stuk{u"Menuet"_s, u"Bach"_s, u"In studie"_s}, false},
                  }));
         const QList<A::Sectie> secties = A::secties(s);

@@ -104,31 +104,35 @@ private slots:
         QCOMPARE(link.path(), u"ouder@thuis.be"_s);
         QCOMPARE(QUrlQuery(link.query()).queryItemValue(u"subject"_s, QUrl::FullyDecoded),
                  u"Over Mila Peeters"_s);
-        QCOMPARE(antwoordtekst(b), u"\n\n> Lijn een\n> \n> Lijn drie\n> "_s);
-        QCOMPARE(antwoordtekst(bericht(QString())), u"\n\n> "_s);
+        QCOMPARE(antwoordtekst(b), u"\r\n\r\n> Lijn een\r\n> \r\n> Lijn drie\r\n> "_s);
+        QCOMPARE(antwoordtekst(bericht(QString())), u"\r\n\r\n> "_s);
         // A "&" or "=" in the text stays text.
-        QCOMPARE(antwoordtekst(bericht(u"a&b=c"_s)), u"\n\n> a&b=c"_s);
+        QCOMPARE(antwoordtekst(bericht(u"a&b=c"_s)), u"\r\n\r\n> a&b=c"_s);
         QCOMPARE(bericht(u"x"_s).beantwoordTekst(), std::nullopt);
         Ouderbericht beantwoord = bericht(u"x"_s);
         beantwoord.beantwoordOp = moment;
         QVERIFY(beantwoord.beantwoordTekst(QLocale(u"nl_BE"_s))->startsWith(u"Beantwoord op 3 mrt"_s));
     }
 
-    // What the portal stored as sender or name stays one recipient and one subject line.
+    // What the portal stored as sender or name never adds a recipient or a header line: a sender that
+    // is not one address is left out.
     void antwoordlinkZonderExtraKoppen_data() {
         QTest::addColumn<QString>("van");
         QTest::addColumn<QString>("naam");
-        QTest::newRow("gewoon") << u"ouder@thuis.be"_s << u"Mila"_s;
-        QTest::newRow("vraagteken") << u"a@b.be?bcc=x@y.be"_s << u"Mila"_s;
-        QTest::newRow("en-teken") << u"a@b.be&bcc=x@y.be"_s << u"Mila"_s;
-        QTest::newRow("hekje") << u"a@b.be#subject=x"_s << u"Mila"_s;
-        QTest::newRow("komma") << u"a@b.be,x@y.be"_s << u"Mila"_s;
-        QTest::newRow("regeleinde in de naam") << u"ouder@thuis.be"_s << u"Mila\r\nBcc: x@y.be"_s;
+        QTest::addColumn<QString>("adres");
+        QTest::newRow("gewoon") << u"ouder@thuis.be"_s << u"Mila"_s << u"ouder@thuis.be"_s;
+        QTest::newRow("vraagteken") << u"a@b.be?bcc=x@y.be"_s << u"Mila"_s << QString();
+        QTest::newRow("en-teken") << u"a@b.be&bcc=x@y.be"_s << u"Mila"_s << QString();
+        QTest::newRow("hekje") << u"a@b.be#subject=x"_s << u"Mila"_s << QString();
+        QTest::newRow("komma") << u"a@b.be,x@y.be"_s << u"Mila"_s << QString();
+        QTest::newRow("regeleinde in de naam")
+            << u"ouder@thuis.be"_s << u"Mila\r\nBcc: x@y.be"_s << u"ouder@thuis.be"_s;
     }
 
     void antwoordlinkZonderExtraKoppen() {
         QFETCH(QString, van);
         QFETCH(QString, naam);
+        QFETCH(QString, adres);
         Ouderbericht b = bericht(u"Dag"_s);
         b.van = van;
         b.leerlingnaam = naam;
@@ -138,7 +142,7 @@ private slots:
         QCOMPARE(ontvanger.size() + 1 + link.query(QUrl::FullyEncoded).size(), gecodeerd.size());
         for (const QChar teken : {u'?', u'&', u'#', u','})
             QVERIFY2(!ontvanger.contains(teken), qPrintable(ontvanger));
-        QCOMPARE(QUrl::fromEncoded(link.toEncoded()).path(QUrl::FullyDecoded), van);
+        QCOMPARE(QUrl::fromEncoded(link.toEncoded()).path(QUrl::FullyDecoded), adres);
         const QUrlQuery vraag(link.query());
         QCOMPARE(vraag.queryItems().size(), 2);
         const QString onderwerp = vraag.queryItemValue(u"subject"_s, QUrl::FullyDecoded);

@@ -7,6 +7,7 @@
 
 #include "Tarsendo/Exporteren/Lessamenvattinginhoud.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Blokkaart.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
@@ -19,12 +20,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Lessamenvatting schermsamenvatting(const QString& naam, bool leeg) {
+// Empty: no lessons at all (0), or lessons with nothing noted in them (3).
+Lessamenvatting schermsamenvatting(const QString& naam, std::optional<qint64> leeg) {
     Lessamenvatting s;
     s.naam = naam;
     s.van = dagInBrussel(2026, 9, 1, 0);
     s.tot = dagInBrussel(2027, 3, 14, 0);
-    s.lessen = leeg ? 0 : 18;
+    s.lessen = leeg.value_or(18);
     s.nietDoorgegaan = leeg ? 0 : 2;
     if (leeg)
         return s;
@@ -39,10 +41,11 @@ Lessamenvatting schermsamenvatting(const QString& naam, bool leeg) {
 }
 
 // Answers a turn of the event loop later, or once the test finishes `poort`.
-LessamenvattingbladModel::Opvrager schermopvrager(bool leeg, std::shared_ptr<QPromise<void>> poort = {}) {
+LessamenvattingbladModel::Opvrager schermopvrager(std::optional<qint64> leeg,
+                                                  std::shared_ptr<QPromise<void>> poort = {}) {
     return
         [leeg, poort](LessamenvattingbladModel::Opvraging vraag) -> QCoro::Task<Lessamenvatting::Antwoord> {
-            const bool zonder = leeg;
+            const std::optional<qint64> zonder = leeg;
             if (const std::shared_ptr<QPromise<void>> wacht = poort) {
                 co_await wacht->future();
             } else {
@@ -65,7 +68,7 @@ private slots:
         zetVoorbeeld(a);
         auto poort = std::make_shared<QPromise<void>>();
         poort->start();
-        Lessamenvattingblad blad(a, std::nullopt, schermopvrager(false, poort));
+        Lessamenvattingblad blad(a, std::nullopt, schermopvrager(std::nullopt, poort));
         blad.show();
         QVERIFY(QTest::qWaitForWindowExposed(&blad));
         QVERIFY(!blad.exporteerknop()->isEnabled());
@@ -80,24 +83,42 @@ private slots:
         afdruk(blad, u"samenvatting"_s);
     }
 
+    void leeg_data() {
+        QTest::addColumn<qint64>("lessen");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("geen lessen") << qint64(0) << u"Geen ingevulde lessen in deze periode."_s
+                                     << u"samenvatting-leeg"_s;
+        // No card is on the screen: the line names the ones that hold nothing.
+        QTest::newRow("lessen zonder notities")
+            << qint64(3)
+            << u"In deze periode staat er niets bij \u201CEen woordje voor de mail\u201D, \u201COp te "
+               u"volgen\u201D, "
+               u"\u201CNiet vergeten\u201D, \u201CIn de groepsles\u201D of \u201CRepertoire\u201D."_s
+            << u"samenvatting-zonder-notities"_s;
+    }
     void leeg() {
+        QFETCH(qint64, lessen);
+        QFETCH(QString, tekst);
+        QFETCH(QString, naam);
         Opstelling o;
         Administratie& a = o.maak();
         zetVoorbeeld(a);
-        Lessamenvattingblad blad(a, std::nullopt, schermopvrager(true));
+        Lessamenvattingblad blad(a, std::nullopt, schermopvrager(lessen));
         blad.show();
         QVERIFY(QTest::qWaitForWindowExposed(&blad));
         QTRY_VERIFY(blad.findChild<QLabel*>(u"leeg"_s) && blad.findChild<QLabel*>(u"leeg"_s)->isVisible());
         QVERIFY(blad.findChild<QLabel*>(u"leeg"_s)->height() > 0);
-        QCOMPARE(blad.findChild<QLabel*>(u"leeg"_s)->text(), u"Geen ingevulde lessen in deze periode."_s);
-        afdruk(blad, u"samenvatting-leeg"_s);
+        QCOMPARE(blad.findChild<QLabel*>(u"leeg"_s)->text(), tekst);
+        QVERIFY(!blad.findChild<Lessamenvattinginhoud*>()->findChild<Blokkaart*>());
+        afdruk(blad, naam);
     }
 
     void bewarenMislukt() {
         Opstelling o;
         Administratie& a = o.maak();
         zetVoorbeeld(a);
-        Lessamenvattingblad blad(a, std::nullopt, schermopvrager(false));
+        Lessamenvattingblad blad(a, std::nullopt, schermopvrager(std::nullopt));
         blad.show();
         QVERIFY(QTest::qWaitForWindowExposed(&blad));
         QTRY_VERIFY(blad.exporteerknop()->isEnabled());

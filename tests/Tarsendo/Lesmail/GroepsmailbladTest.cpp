@@ -199,6 +199,8 @@ private slots:
 
         notitie->click();
         QTRY_VERIFY(kind<Pilknop>(blad, u"openInMailprogramma"_s));
+        // Worded as on the lesson mail.
+        QCOMPARE(kind<Pilknop>(blad, u"openInMailprogramma"_s)->text(), u"Open in je mailprogramma"_s);
         kind<QCheckBox>(blad, u"mailen-"_s + k.leden.at(1))->click();
         QTRY_VERIFY(kind<QCheckBox>(blad, u"notitie-"_s + k.leden.at(1)) &&
                     !kind<QCheckBox>(blad, u"notitie-"_s + k.leden.at(1))->isEnabled());

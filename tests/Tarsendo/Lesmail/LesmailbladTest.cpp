@@ -168,6 +168,9 @@ private slots:
                     kind<QCheckBox>(blad, u"stuk-W1-B1"_s)->isChecked());
         kind<QCheckBox>(blad, u"stuk-W1-B1"_s)->click();
         QTRY_VERIFY(kind<Pilknop>(blad, u"verstuur"_s) && kind<Pilknop>(blad, u"verstuur"_s)->isEnabled());
+        // Worded as on the group mail.
+        QTRY_VERIFY(kind<Pilknop>(blad, u"openInMailprogramma"_s));
+        QCOMPARE(kind<Pilknop>(blad, u"openInMailprogramma"_s)->text(), u"Open in je mailprogramma"_s);
         QLineEdit* extra = blad->findChild<QLineEdit*>(u"extraAdres"_s);
         QVERIFY(extra);
         extra->setFocus();

@@ -282,6 +282,19 @@ private slots:
         s.a.zetLesuren(uren);
         QVERIFY(m.groepsvakregel()->startsWith(u"Koor en Samenspel staan er niet bij."_s));
         QCOMPARE(m.ondertitel(*deelnemer(m, u"P1"_s)), u"Piano · koor: vast uur, samenspel: vast uur"_s);
+
+        // Asked of chosen pupils, the line names only the group subjects they follow.
+        for (const auto& [alleen, regel] :
+             {std::pair(QSet{u"P2"_s}, std::optional<QString>()),
+              std::pair(QSet{u"P1"_s, u"P2"_s}, std::optional(u"Koor en Samenspel staan er niet bij."_s))}) {
+            Model gekozen(s.a, alleen, std::nullopt, {});
+            const std::optional<QString> tekst = gekozen.groepsvakregel();
+            QCOMPARE(tekst ? std::optional(tekst->section(u". "_s, 0, 0) + u'.') : std::nullopt, regel);
+        }
+        inschrijvingen.removeLast();
+        s.a.zetInschrijvingen(inschrijvingen);
+        QVERIFY(
+            Model(s.a, QSet{u"P1"_s}, std::nullopt, {}).groepsvakregel()->startsWith(u"Samenspel staat"_s));
     }
 
     void samenvatting() {

@@ -153,10 +153,10 @@ private slots:
 
         QTest::newRow("niemand doet mee")
             << 0 << false << QStringList{u"PROGRAMMA"_s, u"Nog niemand doet mee."_s}
-            << QStringList{u"PROGRAMMA 0"_s, u"PIANOREPETITIES"_s};
+            << QStringList{u"PROGRAMMA 0"_s, u"deelnemer"_s, u"PIANOREPETITIES"_s};
         QTest::newRow("met repetities")
             << 1 << true
-            << QStringList{u"PROGRAMMA 1"_s, u"PIANOREPETITIES"_s, u"Zaterdag 14 maart · zaal"_s,
+            << QStringList{u"PROGRAMMA 1 deelnemer"_s, u"PIANOREPETITIES"_s, u"Zaterdag 14 maart · zaal"_s,
                            u"Nog niemand"_s, u"<b>Ann</b> & Bo"_s}
             << QStringList{u"Nog niemand doet mee."_s};
     }
@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(paginas(pad).first, 1);
         const QString tekst = poppler(u"pdftotext"_s, {pad, u"-"_s}).simplified();
         for (const QString& deel :
-             {u"PROGRAMMA 3"_s, u"Allegro uit Sonatine in C van M. Clementi (plichtwerk)"_s,
+             {u"PROGRAMMA 3 deelnemers"_s, u"Allegro uit Sonatine in C van M. Clementi (plichtwerk)"_s,
               u"Nog geen programma"_s, u"PIANOREPETITIES"_s, u"Zaterdag 13 maart · Lokaal 4"_s,
               u"Nog niemand"_s, u"Lenteconcert · 2026–2027"_s, u"Pagina 1 van 1"_s})
             QVERIFY2(tekst.contains(deel), qPrintable(deel + u" in "_s + tekst));

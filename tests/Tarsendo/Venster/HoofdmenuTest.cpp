@@ -490,12 +490,13 @@ private slots:
         QCOMPARE(adres.scheme(), u"mailto"_s);
         const QString gecodeerd = QString::fromLatin1(adres.toEncoded());
         QVERIFY2(gecodeerd.contains(u"subject=Palvaro%20op%20Linux&body="_s), qPrintable(gecodeerd));
-        QVERIFY2(gecodeerd.contains(u"body=%0A%0A%E2%80%94%0APalvaro%200.1%20"_s), qPrintable(gecodeerd));
+        QVERIFY2(gecodeerd.contains(u"body=%0D%0A%0D%0A%E2%80%94%0D%0APalvaro%200.1%20"_s),
+                 qPrintable(gecodeerd));
         QVERIFY(!gecodeerd.contains(u' '));
         // The values come back whole.
         const QUrlQuery vraag(adres);
         QCOMPARE(vraag.queryItemValue(u"body"_s, QUrl::FullyDecoded),
-                 u"\n\n—\nPalvaro 0.1 (?), Debian GNU/Linux 12 (bookworm)"_s);
+                 u"\r\n\r\n—\r\nPalvaro 0.1 (?), Debian GNU/Linux 12 (bookworm)"_s);
         // A "&" in a value cannot start another item.
         const QUrl metEn = Hoofdmenu::probleemmelding(u"1&cc=x"_s, u"2"_s, u"OS"_s);
         QVERIFY(!QUrlQuery(metEn).hasQueryItem(u"cc"_s));
