@@ -241,7 +241,7 @@ private slots:
         QWidget venster;
         venster.resize(600, 400);
         venster.show();
-        auto* ballon = new Afspraakballon(w.a, u"oc"_s, u"Schoolkalender"_s, {}, &venster);
+        auto* ballon = new Afspraakballon(w.a, u"oc"_s, u"Schoolkalender"_s, {}, {}, &venster);
         ballon->toonBij(&venster);
         QTRY_VERIFY(ballon->isVisible());
         QVERIFY(ballon->findChild<QLabel*>(u"titel"_s));
