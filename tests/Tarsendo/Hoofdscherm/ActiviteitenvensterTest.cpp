@@ -254,9 +254,11 @@ private slots:
         afdruk(*ballon, naam + u"-ballon"_s);
         // On a real screen the whole screen, the balloon over the window.
         if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP") &&
-            QGuiApplication::platformName() != u"offscreen"_s)
+            QGuiApplication::platformName() != u"offscreen"_s) {
+            QTest::qWait(300); // until the display has drawn the popup
             QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable("PALVARO_AFDRUKMAP") +
                                                                  u'/' + naam + u"-scherm.png"_s);
+        }
         ballon->close();
     }
 
