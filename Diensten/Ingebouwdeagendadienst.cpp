@@ -3,6 +3,7 @@
 #include "Diensten/Feedtijd.h"
 #include "Diensten/Verbinding.h"
 #include "Kern/Basis/Bijsnijden.h"
+#include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/Tijdwaarde.h"
 #include "Kern/Basis/Wekker.h"
@@ -48,14 +49,28 @@ void neemOver(Activiteit& activiteit, const Agendafeed::Afspraak& afspraak, cons
     activiteit.verdwenen = false;
 }
 
+// A reminder still to come keeps its distance to the appointment when the feed moves it: the teacher
+// chose "a week before", not a date.
+void verzetHerinnering(Activiteit& activiteit, const Activiteit& oud) {
+    if (!oud.herinnerOp || oud.herinneringWeg)
+        return;
+    const Kalender kalender = belgischeKalender();
+    const qint64 dagen = kalender.dag(oud.datum).daysTo(kalender.dag(activiteit.datum));
+    if (dagen != 0)
+        activiteit.herinnerOp = kalender.beginVanDag(kalender.dag(*oud.herinnerOp).addDays(dagen));
+}
+
 // The feed's fields of the activity, merged into its document; a field it no longer has is removed.
-QCborMap feeddeel(const Activiteit& activiteit) {
+// The reminder only when a move took it along.
+QCborMap feeddeel(const Activiteit& activiteit, const Activiteit& oud) {
     const QCborMap volledig = activiteit.naarDocument();
     QCborMap deel;
     for (const QString& veld : feedvelden) {
         const QCborValue waarde = volledig.value(veld);
         deel.insert(veld, waarde.isUndefined() ? Veldwaarde::verwijderVeld() : waarde);
     }
+    if (activiteit.herinnerOp != oud.herinnerOp)
+        deel.insert(u"herinnerOp"_s, volledig.value(u"herinnerOp"_s));
     return deel;
 }
 
@@ -376,11 +391,12 @@ QCoro::Task<> Ingebouwdeagendadienst::werkAgendaBij(Agenda agenda) {
         Activiteit bijgewerkt = oud;
         bijgewerkt.id = plek.id;
         neemOver(bijgewerkt, *plek.afspraak, agenda.id, m_jaar);
+        verzetHerinnering(bijgewerkt, oud);
         if (*plek.van != plek.id)
             schrijven.verplaats(pad(u"activiteiten/"_s + *plek.van), pad(u"activiteiten/"_s + plek.id),
                                 bijgewerkt.naarDocument());
         else if (bijgewerkt != oud)
-            schrijven.voegSamen(pad(u"activiteiten/"_s + plek.id), feeddeel(bijgewerkt));
+            schrijven.voegSamen(pad(u"activiteiten/"_s + plek.id), feeddeel(bijgewerkt, oud));
     }
     // Only this year's: the appointments of other years were not read. Only after a whole read: what
     // the bounds left out, a rule or a start that could not be read, may well be in the feed still.

@@ -79,11 +79,19 @@ QList<ActiviteitkaartModel::Pil> ActiviteitkaartModel::pillen() const {
             Activiteitgegevens::lesvrijeAcademiesTekst(m_administratie, m_activiteit);
         pillen.append({deel ? u"Geen les · "_s + *deel : u"Geen les"_s, Pilkleur::accent, lesvrijhulp()});
     }
-    if (m_activiteit.verdwenen)
-        pillen.append(
-            {u"Niet meer in de agenda"_s, Pilkleur::oranje,
-             u"Deze lesvrije dag staat niet meer in de agenda. Ze blijft lesvrij tot je ze weghaalt."_s});
+    if (const std::optional<Pil> weg = verdwenenpil(m_activiteit))
+        pillen.append(*weg);
     return pillen;
+}
+
+std::optional<ActiviteitkaartModel::Pil> ActiviteitkaartModel::verdwenenpil(const Activiteit& activiteit) {
+    if (!activiteit.verdwenen)
+        return std::nullopt;
+    return Pil{
+        u"Niet meer in de agenda"_s, Pilkleur::oranje,
+        activiteit.lesvrij
+            ? u"Deze lesvrije dag staat niet meer in de agenda. Ze blijft lesvrij tot je ze weghaalt."_s
+            : QString()};
 }
 
 ActiviteitkaartModel::Knop ActiviteitkaartModel::herinneringknop() const {

@@ -80,6 +80,9 @@ public:
     Actie dubbelklik() const { return uitAgenda() ? Actie::hernoem : Actie::wijzig; }
     Knop herinneringknop() const;
     QString lesvrijhulp() const;
+    // The orange mark of an activity gone from its calendar, shared with the calendar's chip and balloon;
+    // the sentence that it stays lesson-free only for a lesson-free one.
+    static std::optional<Pil> verdwenenpil(const Activiteit& activiteit);
 
 private:
     const Administratie& m_administratie;

@@ -7,6 +7,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QCheckBox>
@@ -20,8 +21,11 @@ using namespace Qt::StringLiterals;
 
 Afspraakballon::Afspraakballon(Administratie& administratie, const QString& id,
                                std::optional<QString> agendanaam, std::function<void()> hernoem,
-                               QWidget* ouder)
-    : Ballon(ouder), m_model(administratie, id, std::move(agendanaam)), m_hernoem(std::move(hernoem)) {
+                               std::function<void()> verwijder, QWidget* ouder)
+    : Ballon(ouder)
+    , m_model(administratie, id, std::move(agendanaam))
+    , m_hernoem(std::move(hernoem))
+    , m_verwijder(std::move(verwijder)) {
     setObjectName(u"afspraakballon"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     m_lagen = new QVBoxLayout(this);
@@ -41,6 +45,18 @@ Pilknop* Afspraakballon::hernoemknop() const {
 
 Pilknop* Afspraakballon::verbergknop() const {
     return m_inhoud ? m_inhoud->findChild<Pilknop*>(u"verberg"_s) : nullptr;
+}
+
+Pilknop* Afspraakballon::verwijderknop() const {
+    return m_inhoud ? m_inhoud->findChild<Pilknop*>(u"verwijder"_s) : nullptr;
+}
+
+void Afspraakballon::sluitEnVraag(const std::function<void()>& vraag) {
+    close();
+    QTimer::singleShot(0, qApp, [vraag] {
+        if (vraag)
+            vraag();
+    });
 }
 
 void Afspraakballon::bouw() {
@@ -96,6 +112,21 @@ void Afspraakballon::bouw() {
         kop->addLayout(rij);
     }
     kolom->addLayout(kop);
+    const std::optional<ActiviteitkaartModel::Pil> weg = m_model.verdwenen();
+    if (weg) {
+        auto* mark = new QVBoxLayout;
+        mark->setSpacing(4);
+        auto* pil = new Statuspil(weg->tekst, Palet::oranje());
+        pil->setObjectName(u"verdwenen"_s);
+        pil->setToolTip(platteTip(weg->hulp));
+        mark->addWidget(pil, 0, Qt::AlignLeft);
+        if (!weg->hulp.isEmpty()) {
+            QLabel* uitleg = tekstlabel(weg->hulp, Letters::caption(), Palet::secundair(), true);
+            uitleg->setObjectName(u"verdwenenuitleg"_s);
+            mark->addWidget(uitleg);
+        }
+        kolom->addLayout(mark);
+    }
     if (!activiteit->notitie.isEmpty()) {
         QLabel* notitie = tekstlabel(activiteit->notitie, Letters::callout(), Palet::primair(), true);
         notitie->setObjectName(u"notitie"_s);
@@ -120,18 +151,16 @@ void Afspraakballon::bouw() {
     auto* knoppen = new QHBoxLayout;
     knoppen->setSpacing(8);
     knoppen->addStretch(1);
+    if (weg) {
+        auto* verwijder = new Pilknop(u"Verwijder"_s, QString(), {.rood = true});
+        verwijder->setObjectName(u"verwijder"_s);
+        knoppen->addWidget(verwijder);
+        connect(verwijder, &QAbstractButton::clicked, this, [this] { sluitEnVraag(m_verwijder); });
+    }
     auto* hernoem = new Pilknop(u"Wijzig naam"_s, QString(), {});
     hernoem->setObjectName(u"hernoem"_s);
     knoppen->addWidget(hernoem);
-    connect(hernoem, &QAbstractButton::clicked, this, [this] {
-        // The rename question comes once the balloon has gone.
-        const std::function<void()> vraag = m_hernoem;
-        close();
-        QTimer::singleShot(0, qApp, [vraag] {
-            if (vraag)
-                vraag();
-        });
-    });
+    connect(hernoem, &QAbstractButton::clicked, this, [this] { sluitEnVraag(m_hernoem); });
     if (const std::optional<AfspraakballonModel::Knop> knop = m_model.verbergknop()) {
         auto* verberg = new Pilknop(knop->tekst, knop->symbool, {});
         verberg->setObjectName(u"verberg"_s);

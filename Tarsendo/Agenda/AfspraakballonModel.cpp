@@ -43,6 +43,11 @@ QString AfspraakballonModel::datumtekst() const {
     return a ? a->datumtekst(m_gebruiker) : QString();
 }
 
+std::optional<ActiviteitkaartModel::Pil> AfspraakballonModel::verdwenen() const {
+    const std::optional<Activiteit> a = activiteit();
+    return a ? ActiviteitkaartModel::verdwenenpil(*a) : std::nullopt;
+}
+
 bool AfspraakballonModel::toontLesvrij() const {
     const std::optional<Activiteit> a = activiteit();
     return a && (a->lesvrij || m_administratie->kanLesvrijZijn(*a));

@@ -2,6 +2,7 @@
 
 #include "Kern/Activiteiten/Activiteit.h"
 #include "Kern/Basis/Kalender.h"
+#include "Tarsendo/Agenda/ActiviteitkaartModel.h"
 
 #include <QPointer>
 #include <QString>
@@ -33,6 +34,8 @@ public:
     // "In de agenda: …" when the teacher gave it a name of her own.
     std::optional<QString> agendatitel() const;
     QString datumtekst() const;
+    // The card's orange mark of one gone from its calendar, and with it the red "Verwijder".
+    std::optional<ActiviteitkaartModel::Pil> verdwenen() const;
     bool toontLesvrij() const;
     bool toontHerinnering() const;
     // "Verberg" or "Toon weer"; none for a lesson-free one.

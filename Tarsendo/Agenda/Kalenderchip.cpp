@@ -1,5 +1,6 @@
 #include "Tarsendo/Agenda/Kalenderchip.h"
 
+#include "Tarsendo/Agenda/ActiviteitkaartModel.h"
 #include "Tarsendo/Agenda/Afspraakballon.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int ruimBinnenX = 8;
 constexpr int ruimBinnenY = 6;
 constexpr int ruimMinimum = 36;
-constexpr int titelregels = 3;
+constexpr int titelregelsMaximum = 3;
 
 QFont tijdletters() {
     return Letters::stijl(Letters::Stijl::caption2, QFont::Medium, true);
@@ -33,25 +34,13 @@ QFont ruimeTitelletters() {
     return Letters::stijl(Letters::Stijl::caption, QFont::DemiBold);
 }
 
-// The title's lines at that width: at word boundaries, inside a word only where one word is wider
-// than the card; at most three lines.
-qreal legTitelUit(QTextLayout& opmaak, qreal breedte) {
-    QTextOption optie;
-    optie.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    opmaak.setTextOption(optie);
-    opmaak.setFont(ruimeTitelletters());
-    qreal y = 0;
-    opmaak.beginLayout();
-    for (int n = 0; n < titelregels; ++n) {
-        QTextLine regel = opmaak.createLine();
-        if (!regel.isValid())
-            break;
-        regel.setLineWidth(breedte);
-        regel.setPosition(QPointF(0, y));
-        y += regel.height();
-    }
-    opmaak.endLayout();
-    return y;
+QFont verdwenenletters() {
+    return Letters::stijl(Letters::Stijl::caption2, QFont::DemiBold);
+}
+
+QFont doorgehaald(QFont letters, bool doorhalen) {
+    letters.setStrikeOut(doorhalen);
+    return letters;
 }
 
 QColor metDekking(QColor kleur, qreal dekking) {
@@ -73,15 +62,44 @@ Kalenderchip::Kalenderchip(KalenderchipModel model, QWidget* ouder)
     setSizePolicy(QSizePolicy::Expanding, m_model.ruim() ? QSizePolicy::Minimum : QSizePolicy::Fixed);
 }
 
+QStringList Kalenderchip::titelregels(const QString& titel, int breedte) {
+    const QFont letters = ruimeTitelletters();
+    const QFontMetrics maat(letters);
+    breedte = std::max(1, breedte);
+    QTextLayout opmaak(titel, letters);
+    QTextOption optie;
+    optie.setWrapMode(QTextOption::WordWrap);
+    opmaak.setTextOption(optie);
+    opmaak.beginLayout();
+    QStringList regels;
+    while (regels.size() < titelregelsMaximum) {
+        QTextLine regel = opmaak.createLine();
+        if (!regel.isValid())
+            break;
+        regel.setLineWidth(breedte);
+        // The last line allowed takes the rest, cut off with "…" where it does not fit.
+        const qsizetype lengte =
+            regels.size() + 1 == titelregelsMaximum ? titel.size() - regel.textStart() : regel.textLength();
+        regels.append(titel.mid(regel.textStart(), lengte).trimmed());
+    }
+    opmaak.endLayout();
+    // A word wider than the card ends in "…" rather than being split.
+    for (QString& regel : regels)
+        regel = maat.elidedText(regel, Qt::ElideRight, breedte);
+    return regels;
+}
+
 int Kalenderchip::titelhoogte(int breedte) const {
-    QTextLayout opmaak(m_model.titel());
-    return int(std::ceil(legTitelUit(opmaak, std::max(1, breedte - 2 * ruimBinnenX))));
+    const qsizetype regels = titelregels(m_model.titel(), breedte - 2 * ruimBinnenX).size();
+    return int(std::max<qsizetype>(regels, 1) * QFontMetrics(ruimeTitelletters()).height());
 }
 
 int Kalenderchip::heightForWidth(int breedte) const {
     if (!m_model.ruim())
         return sizeHint().height();
     int hoogte = 2 * ruimBinnenY + QFontMetrics(tijdletters()).height() + 2 + titelhoogte(breedte);
+    if (m_model.verdwenen())
+        hoogte += 2 + QFontMetrics(verdwenenletters()).height();
     if (!m_model.plaats().isEmpty())
         hoogte += 2 + QFontMetrics(Letters::caption2()).height();
     return std::max(hoogte, ruimMinimum);
@@ -131,9 +149,16 @@ void Kalenderchip::paintEvent(QPaintEvent*) {
         const QFontMetrics maat(letters);
         qreal x = 5;
         const qreal midden = height() / 2.0;
-        schilder.setPen(Qt::NoPen);
-        schilder.setBrush(kleur);
-        schilder.drawEllipse(QPointF(x + 3, midden), 3, 3);
+        if (m_model.verdwenen()) {
+            // An open ring: gone, whatever the colour says.
+            schilder.setPen(QPen(kleur, 1.5));
+            schilder.setBrush(Qt::NoBrush);
+            schilder.drawEllipse(QPointF(x + 3, midden), 2.25, 2.25);
+        } else {
+            schilder.setPen(Qt::NoPen);
+            schilder.setBrush(kleur);
+            schilder.drawEllipse(QPointF(x + 3, midden), 3, 3);
+        }
         x += 6 + 4;
         schilder.setFont(letters);
         if (const std::optional<QString> tijd = m_model.compacteTijd()) {
@@ -144,7 +169,8 @@ void Kalenderchip::paintEvent(QPaintEvent*) {
             x += b + 4;
             schilder.setFont(letters);
         }
-        schilder.setPen(Palet::primair());
+        schilder.setFont(doorgehaald(letters, m_model.verdwenen()));
+        schilder.setPen(m_model.verdwenen() ? Palet::secundair() : Palet::primair());
         const qreal rest = std::max<qreal>(0, width() - 5 - x);
         schilder.drawText(QRectF(x, 0, rest, height()), Qt::AlignVCenter | Qt::AlignLeft,
                           maat.elidedText(m_model.titel(), Qt::ElideRight, int(rest)));
@@ -170,11 +196,24 @@ void Kalenderchip::paintEvent(QPaintEvent*) {
     if (m_model.toontBel() && x + 8 <= x0 + breedte)
         Iconen::teken(schilder, QRectF(x, y + (rijhoogte - 8) / 2, 8, 8), u"bell.fill", Palet::tertiair());
     y += rijhoogte + 2;
-    QTextLayout opmaak(m_model.titel());
-    const qreal titel = legTitelUit(opmaak, breedte);
-    schilder.setPen(Palet::primair());
-    opmaak.draw(&schilder, QPointF(x0, y));
-    y += titel;
+    const QFontMetrics titelmaat(ruimeTitelletters());
+    schilder.setFont(doorgehaald(ruimeTitelletters(), m_model.verdwenen()));
+    schilder.setPen(m_model.verdwenen() ? Palet::secundair() : Palet::primair());
+    for (const QString& regel : titelregels(m_model.titel(), int(breedte))) {
+        schilder.drawText(QRectF(x0, y, breedte, titelmaat.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                          regel);
+        y += titelmaat.height();
+    }
+    if (m_model.verdwenen()) {
+        y += 2;
+        const QFontMetrics markmaat(verdwenenletters());
+        const QString mark = ActiviteitkaartModel::verdwenenpil(m_model.activiteit())->tekst;
+        schilder.setFont(verdwenenletters());
+        schilder.setPen(Palet::oranje());
+        schilder.drawText(QRectF(x0, y, breedte, markmaat.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                          markmaat.elidedText(mark, Qt::ElideRight, int(breedte)));
+        y += markmaat.height();
+    }
     if (!m_model.plaats().isEmpty()) {
         y += 2;
         const QFontMetrics plaatsmaat(Letters::caption2());
@@ -213,6 +252,10 @@ void Kalenderchip::klik() {
         [acties, activiteit] {
             if (acties.hernoem)
                 acties.hernoem(activiteit);
+        },
+        [acties, activiteit] {
+            if (acties.verwijder)
+                acties.verwijder(activiteit);
         },
         window());
     m_ballon->toonBij(this);

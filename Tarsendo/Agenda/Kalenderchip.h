@@ -24,6 +24,10 @@ public:
     void klik();
     QMenu* maakMenu(QWidget* ouder);
 
+    // The spacious card's title at that width: at most three lines broken between words, a word or
+    // the rest too long for its line ending in "…".
+    static QStringList titelregels(const QString& titel, int breedte);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int breedte) const override;

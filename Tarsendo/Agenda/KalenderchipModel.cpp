@@ -2,6 +2,7 @@
 
 #include "Kern/Activiteiten/Activiteitgegevens.h"
 #include "Kern/Administratie/Administratie.h"
+#include "Tarsendo/Agenda/ActiviteitkaartModel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -55,7 +56,9 @@ double KalenderchipModel::dekking() const {
 }
 
 QString KalenderchipModel::hulptekst() const {
-    return m_activiteit.datumtekst(m_gebruiker);
+    const QString datum = m_activiteit.datumtekst(m_gebruiker);
+    const std::optional<ActiviteitkaartModel::Pil> weg = ActiviteitkaartModel::verdwenenpil(m_activiteit);
+    return weg ? datum + u'\n' + weg->tekst : datum;
 }
 
 std::optional<QString> KalenderchipModel::agendanaam() const {

@@ -40,8 +40,11 @@ public:
     // Also once the reminder was dismissed.
     bool toontBel() const { return m_activiteit.herinnerOp.has_value(); }
     bool lichtOp() const { return m_acties.lichtOp == m_activiteit.id; }
+    // Gone from its calendar: drawn struck through and marked, as its card is.
+    bool verdwenen() const { return m_activiteit.verdwenen; }
     // Hidden beats past.
     double dekking() const;
+    // The date, and the mark of one gone from its calendar.
     QString hulptekst() const;
     std::optional<QString> agendanaam() const;
     Actie klik() const { return m_activiteit.bron ? Actie::ballon : Actie::wijzig; }

@@ -7,6 +7,8 @@
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
 
+#include <algorithm>
+
 Zijbalkcijfers Zijbalkcijfers::tel(const Administratie& a, const QDateTime& nu, const Kalender& kalender) {
     Zijbalkcijfers c;
 
@@ -24,7 +26,10 @@ Zijbalkcijfers Zijbalkcijfers::tel(const Administratie& a, const QDateTime& nu, 
 
     // The lines the lesson-change screen shows: one per hour and change, however many pupils.
     c.leswijzigingen = a.leswijzigingen(nu, kalender).size();
-    c.activiteiten = Activiteitgegevens::komendeActiviteiten(a, nu).size();
+    // What "Alle activiteiten" lists: a hidden appointment is not on the page, so not in its count.
+    c.activiteiten =
+        std::ranges::count_if(Activiteitgegevens::komendeActiviteiten(a, nu),
+                              [](const Activiteit& activiteit) { return !activiteit.verborgen; });
     const Kalender brussel = belgischeKalender();
     const QDateTime beginInBrussel = brussel.beginVanDag(nu);
     for (const Activiteit& activiteit : a.activiteiten())

@@ -10,7 +10,7 @@ struct Zijbalkcijfers {
     qint64 vandaag = 0;              // lesson hours today
     qint64 alleLessen = 0;           // lessons with content, every school year
     qint64 leswijzigingen = 0;       // lines of the lesson-change screen
-    qint64 activiteiten = 0;         // coming activities
+    qint64 activiteiten = 0;         // coming activities not hidden
     qint64 toonmomenten = 0;         // own recitals still to come
     qint64 alleWerken = 0;           // own works and the borrowed ones not hidden or taken over
     qint64 favorieten = 0;           // own works marked as favourite

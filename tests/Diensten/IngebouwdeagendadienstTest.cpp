@@ -243,30 +243,35 @@ private slots:
 
     // The school moves a study day and a meeting (a higher SEQUENCE, another DTSTART) and one rehearsal
     // of a series (RECURRENCE-ID), and drops the parents' evening. Each keeps its activity, with what
-    // the teacher gave it, on its new day; only the parents' evening is gone, and nothing is new.
+    // the teacher gave it, on its new day; only the parents' evening is gone, and nothing is new. A
+    // reminder still to come moves by as many days as its appointment; a dismissed one stays.
     void verzet_data() {
         QTest::addColumn<QString>("titel");
         QTest::addColumn<QDateTime>("voor");
         QTest::addColumn<QDateTime>("na"); // invalid: gone
+        QTest::addColumn<bool>("weggeklikt");
         const Kalender kalender = belgischeKalender();
 
         QTest::newRow("a whole day moved")
             << u"Pedagogische studiedag"_s << kalender.beginVanDag(QDate(2025, 10, 22))
-            << kalender.beginVanDag(QDate(2025, 10, 24));
+            << kalender.beginVanDag(QDate(2025, 10, 24)) << false;
         QTest::newRow("a meeting moved")
-            << u"Personeelsvergadering"_s << utc(2025, 11, 20, 18) << utc(2025, 11, 27, 18);
+            << u"Personeelsvergadering"_s << utc(2025, 11, 20, 18) << utc(2025, 11, 27, 18) << false;
+        QTest::newRow("a meeting moved, its reminder dismissed")
+            << u"Personeelsvergadering"_s << utc(2025, 11, 20, 18) << utc(2025, 11, 27, 18) << true;
         QTest::newRow("a rehearsal of a series moved")
-            << u"Orkestrepetitie"_s << utc(2025, 10, 29, 12) << utc(2025, 10, 30, 12);
+            << u"Orkestrepetitie"_s << utc(2025, 10, 29, 12) << utc(2025, 10, 30, 12) << false;
         QTest::newRow("a rehearsal of a series kept")
-            << u"Orkestrepetitie"_s << utc(2025, 10, 22, 12) << utc(2025, 10, 22, 12);
+            << u"Orkestrepetitie"_s << utc(2025, 10, 22, 12) << utc(2025, 10, 22, 12) << false;
         QTest::newRow("an event kept") << u"Academiefeest"_s << kalender.beginVanDag(QDate(2026, 3, 14))
-                                       << kalender.beginVanDag(QDate(2026, 3, 14));
-        QTest::newRow("an event removed") << u"Ouderavond"_s << utc(2025, 11, 5, 17) << QDateTime();
+                                       << kalender.beginVanDag(QDate(2026, 3, 14)) << false;
+        QTest::newRow("an event removed") << u"Ouderavond"_s << utc(2025, 11, 5, 17) << QDateTime() << false;
     }
     void verzet() {
         QFETCH(QString, titel);
         QFETCH(QDateTime, voor);
         QFETCH(QDateTime, na);
+        QFETCH(bool, weggeklikt);
         serveer("school.ics", fixture(u"verzet-voor.ics"_s));
         volg(u"school"_s, link(u"https"_s, "school.ics"));
         QCOMPARE(werkBij(), std::nullopt);
@@ -278,7 +283,8 @@ private slots:
         QVERIFY(plek != eerst.cend());
         Activiteit gegeven = *plek;
         gegeven.eigenTitel = u"Van An"_s;
-        gegeven.herinnerOp = utc(2025, 10, 10, 22);
+        gegeven.herinnerOp = utc(2025, 10, 10, 22); // 11 October in Brussels
+        gegeven.herinneringWeg = weggeklikt;
         gegeven.lesvrij = true;
         gegeven.lesvrijVoor = {u"ac1"_s};
         m_db->document(pad(u"activiteiten/"_s + gegeven.id)).zet(gegeven.naarDocument());
@@ -298,7 +304,10 @@ private slots:
         QCOMPARE(zelfde->datum, na.isValid() ? na : voor);
         QCOMPARE(zelfde->titel, titel);
         QCOMPARE(zelfde->eigenTitel, gegeven.eigenTitel);
-        QCOMPARE(zelfde->herinnerOp, gegeven.herinnerOp);
+        const Kalender kalender = belgischeKalender();
+        const qint64 dagen = na.isValid() && !weggeklikt ? kalender.dag(voor).daysTo(kalender.dag(na)) : 0;
+        QCOMPARE(zelfde->herinnerOp, std::optional(kalender.beginVanDag(QDate(2025, 10, 11).addDays(dagen))));
+        QCOMPARE(zelfde->herinneringWeg, weggeklikt);
         QVERIFY(zelfde->lesvrij);
         QCOMPARE(zelfde->lesvrijVoor, gegeven.lesvrijVoor);
     }
@@ -386,7 +395,12 @@ private slots:
         QCOMPARE(plek->verdwenen, !na.isValid());
         if (na.isValid())
             QCOMPARE(plek->datum, na);
-        QCOMPARE(plek->herinnerOp, std::optional<QDateTime>(utc(2025, 10, 10, 22)));
+        // The reminder moved with what moved since.
+        const auto voor =
+            std::find_if(oud.cbegin(), oud.cend(), [&](const auto& a) { return std::get<0>(a) == id; });
+        const Kalender kalender = belgischeKalender();
+        const qint64 dagen = na.isValid() ? kalender.dag(std::get<2>(*voor)).daysTo(kalender.dag(na)) : 0;
+        QCOMPARE(plek->herinnerOp, std::optional(kalender.beginVanDag(QDate(2025, 10, 11).addDays(dagen))));
         QCOMPARE(plek->lesvrij, plek->heleDag);
         // A date of a series, and what is gone, keep the id they had; an event without a rule has the
         // one of its UID now.

@@ -11,6 +11,7 @@
 #include "Tarsendo/Agenda/Kalenderchip.h"
 #include "Tarsendo/Agenda/Kalenderkop.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Tabel.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -54,6 +55,18 @@ void vul(Administratie& a) {
                        x.herinnerOp = dagInBrussel(2025, 10, 7, 0);
                    }),
     };
+    // Dropped by the school's calendar since: a parents' evening, and a study day that stays lesson-free.
+    alle.append(
+        activiteit(u"weg"_s, u"Infoavond ouders"_s, dagInBrussel(2025, 10, 15, 19), [](Activiteit& x) {
+            x.bron = u"K"_s;
+            x.verdwenen = true;
+        }));
+    alle.append(activiteit(u"wegvrij"_s, u"Studiedag"_s, dagInBrussel(2025, 10, 17, 0), [](Activiteit& x) {
+        x.bron = u"K"_s;
+        x.heleDag = true;
+        x.lesvrij = true;
+        x.verdwenen = true;
+    }));
     for (int i = 1; i <= 10; ++i)
         alle.append(activiteit(u"druk"_s + QString::number(i), u"Proef "_s + QString::number(i),
                                dagInBrussel(2025, 10, 22, 9 + i % 8), [](Activiteit& x) {
@@ -235,13 +248,125 @@ private slots:
         QCOMPARE(s.scherm->model().hernoemt()->id, u"oc"_s);
     }
 
+    // An appointment the calendar dropped is drawn otherwise than one that stands, in the month and in the
+    // week, and not by its colour alone; its balloon carries the card's mark and "Verwijder", which asks
+    // the card's question.
+    void verdwenen_data() {
+        QTest::addColumn<int>("weergave");
+        QTest::newRow("maand") << int(Activiteitenweergave::maand);
+        QTest::newRow("week") << int(Activiteitenweergave::week);
+    }
+    void verdwenen() {
+        QFETCH(int, weergave);
+        Scherm s;
+        s.kies(Activiteitenweergave(weergave));
+        QTRY_VERIFY(s.chip(u"weg"_s));
+        Kalenderchip* weg = s.chip(u"weg"_s);
+        QVERIFY(weg->toolTip().contains(u"Niet meer in de agenda"_s));
+        QVERIFY(!s.chip(u"oc"_s)->toolTip().contains(u"Niet meer in de agenda"_s));
+        // The same appointment still standing, at the same size: another picture, also without colour.
+        Activiteit staand = weg->model().activiteit();
+        staand.verdwenen = false;
+        Kalenderchip ander(KalenderchipModel(staand, weg->model().acties(), weg->model().ruim()));
+        ander.resize(weg->size());
+        const auto grijs = [](QWidget* w) {
+            return w->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+        };
+        QVERIFY(grijs(weg) != grijs(&ander));
+        foto(s.venster, u"verdwenen-"_s + Weergaven::ruweWaarde(Activiteitenweergave(weergave)));
+
+        QTest::mouseClick(s.chip(u"oc"_s), Qt::LeftButton);
+        QPointer<Afspraakballon> staat = s.chip(u"oc"_s)->ballon();
+        QTRY_VERIFY(staat && staat->isVisible());
+        QVERIFY(!staat->findChild<Statuspil*>(u"verdwenen"_s));
+        QVERIFY(!staat->verwijderknop());
+        staat->close();
+
+        QTest::mouseClick(s.chip(u"weg"_s), Qt::LeftButton);
+        QPointer<Afspraakballon> ballon = s.chip(u"weg"_s)->ballon();
+        QTRY_VERIFY(ballon && ballon->isVisible());
+        auto* mark = ballon->findChild<Statuspil*>(u"verdwenen"_s);
+        QVERIFY(mark);
+        QCOMPARE(mark->getoond(), u"NIET MEER IN DE AGENDA"_s);
+        QVERIFY(!ballon->findChild<QLabel*>(u"verdwenenuitleg"_s)); // it was no lesson-free day
+        QVERIFY(ballon->verwijderknop());
+        QCOMPARE(ballon->verwijderknop()->text(), u"Verwijder"_s);
+        QVERIFY(ballon->verwijderknop()->stijl().rood);
+        QVERIFY(ballon->hernoemknop() && ballon->verbergknop());
+        foto(*ballon, u"verdwenen-ballon-"_s + Weergaven::ruweWaarde(Activiteitenweergave(weergave)));
+        QTest::mouseClick(ballon->verwijderknop(), Qt::LeftButton);
+        QTRY_VERIFY(!ballon);
+        QTRY_VERIFY(s.scherm->model().verwijdering());
+        QCOMPARE(s.scherm->model().verwijdering()->titel(), u"“Infoavond ouders” verwijderen?"_s);
+        s.scherm->model().verwijdering()->uitvoeren();
+        QTRY_VERIFY(
+            std::ranges::none_of(s.w.a.activiteiten(), [](const Activiteit& a) { return a.id == u"weg"_s; }));
+        for (QDialog* blad : s.scherm->findChildren<QDialog*>())
+            blad->reject();
+
+        // A lesson-free one says that it stays lesson-free until it is removed.
+        QTRY_VERIFY(s.chip(u"wegvrij"_s));
+        QTest::mouseClick(s.chip(u"wegvrij"_s), Qt::LeftButton);
+        QPointer<Afspraakballon> vrij = s.chip(u"wegvrij"_s)->ballon();
+        QTRY_VERIFY(vrij && vrij->isVisible());
+        QVERIFY(vrij->findChild<Statuspil*>(u"verdwenen"_s));
+        auto* uitleg = vrij->findChild<QLabel*>(u"verdwenenuitleg"_s);
+        QVERIFY(uitleg);
+        QCOMPARE(uitleg->text(),
+                 u"Deze lesvrije dag staat niet meer in de agenda. Ze blijft lesvrij tot je ze weghaalt."_s);
+        QVERIFY(vrij->verwijderknop());
+        QVERIFY(!vrij->verbergknop());
+        vrij->close();
+    }
+
+    // A week card's title breaks between words at every width; a word too long for its line ends in "…"
+    // instead of going on in the next line, and three lines are the most.
+    void titelregels_data() {
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("two words") << u"Infoavond ouders"_s;
+        QTest::newRow("one long word") << u"Muziekacademiepersoneelsvergadering"_s;
+        QTest::newRow("more than three lines")
+            << u"Infoavond voor de ouders van de nieuwe leerlingen in de eerste graad"_s;
+    }
+    void titelregels() {
+        QFETCH(QString, titel);
+        const QStringList woorden = titel.split(u' ');
+        bool eenWoordPerRegel = false;
+        for (int breedte = 10; breedte <= 400; breedte += 3) {
+            const QStringList regels = Kalenderchip::titelregels(titel, breedte);
+            QVERIFY(!regels.isEmpty() && regels.size() <= 3);
+            qsizetype woord = 0; // the first word of the line
+            for (const QString& regel : regels) {
+                const bool afgekapt = regel.endsWith(u'…');
+                const QStringList deel =
+                    (afgekapt ? regel.chopped(1) : regel).split(u' ', Qt::SkipEmptyParts);
+                // Whole words of the title in their order; only a cut one may end early.
+                for (qsizetype i = 0; i < deel.size(); ++i) {
+                    QVERIFY2(woord + i < woorden.size(), qPrintable(regel));
+                    const bool heel = deel[i] == woorden[woord + i];
+                    QVERIFY2(heel ||
+                                 (afgekapt && i + 1 == deel.size() && woorden[woord + i].startsWith(deel[i])),
+                             qPrintable(u"%1 at %2"_s.arg(regel).arg(breedte)));
+                }
+                woord += afgekapt ? std::max<qsizetype>(deel.size(), 1) : deel.size();
+                if (afgekapt && &regel != &regels.last())
+                    QVERIFY2(deel.size() <= 1, qPrintable(regel)); // only a single word too long is cut short
+            }
+            if (!regels.last().endsWith(u'…'))
+                QCOMPARE(woord, woorden.size());
+            eenWoordPerRegel |= regels == QStringList{u"Infoavond"_s, u"ouders"_s};
+        }
+        if (titel == u"Infoavond ouders"_s)
+            QVERIFY(eenWoordPerRegel);
+    }
+
     void ballonZonderActiviteit() {
         Agendawinkel w;
         vul(w.a);
         QWidget venster;
         venster.resize(600, 400);
         venster.show();
-        auto* ballon = new Afspraakballon(w.a, u"oc"_s, u"Schoolkalender"_s, {}, &venster);
+        auto* ballon = new Afspraakballon(w.a, u"oc"_s, u"Schoolkalender"_s, {}, {}, &venster);
         ballon->toonBij(&venster);
         QTRY_VERIFY(ballon->isVisible());
         QVERIFY(ballon->findChild<QLabel*>(u"titel"_s));

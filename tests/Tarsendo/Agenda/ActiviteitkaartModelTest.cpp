@@ -130,6 +130,23 @@ private slots:
         QCOMPARE(int(model.dubbelklik()), dubbelklik);
     }
 
+    // The mark of one gone from its calendar says it stays lesson-free only of a lesson-free day: an
+    // evening the school dropped is no lesson-free day.
+    void verdwenenpil() {
+        Activiteit staand = afspraak(u"a"_s);
+        QCOMPARE(ActiviteitkaartModel::verdwenenpil(staand), std::nullopt);
+        Activiteit weg = staand;
+        weg.verdwenen = true;
+        const std::optional<ActiviteitkaartModel::Pil> avond = ActiviteitkaartModel::verdwenenpil(weg);
+        QVERIFY(avond);
+        QCOMPARE(avond->tekst, u"Niet meer in de agenda"_s);
+        QCOMPARE(avond->kleur, ActiviteitkaartModel::Pilkleur::oranje);
+        QCOMPARE(avond->hulp, QString());
+        weg.lesvrij = true;
+        QCOMPARE(ActiviteitkaartModel::verdwenenpil(weg)->hulp,
+                 u"Deze lesvrije dag staat niet meer in de agenda. Ze blijft lesvrij tot je ze weghaalt."_s);
+    }
+
     // Ends yesterday: past, with a pale tile; ends today: not.
     void voorbij() {
         Agendawinkel w;

@@ -13,9 +13,13 @@
 #include "Kern/Hulp/Stappenplanvoorkeuren.h"
 #include "Tarsendo/Agenda/Activiteiten.h"
 #include "Tarsendo/Agenda/Activiteitkaart.h"
+#include "Tarsendo/Agenda/Afspraakballon.h"
+#include "Tarsendo/Agenda/Kalenderchip.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Schermruimte.h"
+#include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Venster/Hoofdmenu.h"
 #include "Tarsendo/Venster/Hoofdpagina.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
@@ -205,6 +209,57 @@ private slots:
             QVERIFY2(gebreken(*kaart).isEmpty(),
                      qPrintable(kaart->objectName() + u": "_s + gebreken(*kaart).join(u"; "_s)));
         QVERIFY2(waarschuwingen.isEmpty(), qPrintable(waarschuwingen.join(u" | "_s)));
+    }
+
+    // The week and the month of the study day the school's calendar dropped, in the least window and
+    // maximised: they come to rest, its chip is drawn as gone, and its balloon, with the mark and
+    // "Verwijder", opens whole on the screen.
+    void kalenderMetVerdwenen_data() {
+        QTest::addColumn<bool>("groot");
+        QTest::addColumn<int>("weergave");
+        QTest::newRow("kleinste-week") << false << int(Activiteitenweergave::week);
+        QTest::newRow("kleinste-maand") << false << int(Activiteitenweergave::maand);
+        QTest::newRow("gemaximaliseerd-week") << true << int(Activiteitenweergave::week);
+        QTest::newRow("gemaximaliseerd-maand") << true << int(Activiteitenweergave::maand);
+    }
+    void kalenderMetVerdwenen() {
+        QFETCH(bool, groot);
+        QFETCH(int, weergave);
+        Activiteitenvenster v;
+        if (QTest::currentTestFailed())
+            return;
+        Rustmeter rust(v.venster);
+        if (groot)
+            v.venster.showMaximized();
+        else
+            v.venster.resize(v.venster.minimumSize());
+        ActiviteitenModel& model = v.activiteiten()->model();
+        model.zetWeergave(Activiteitenweergave(weergave));
+        model.zetAnker(dagInBrussel(2025, 11, 12));
+        QVERIFY(rust.wacht().isEmpty());
+        Kalenderchip* chip = nullptr;
+        QTRY_VERIFY((chip = v.activiteiten()->inhoud()->findChild<Kalenderchip*>(u"chip:VERDWENEN"_s)));
+        QVERIFY(chip->model().verdwenen());
+        v.activiteiten()->schuif()->ensureWidgetVisible(chip);
+        QVERIFY(rust.wacht().isEmpty());
+        QVERIFY2(waarschuwingen.isEmpty(), qPrintable(waarschuwingen.join(u" | "_s)));
+        const QString naam = u"verdwenen-"_s + QString::fromUtf8(QTest::currentDataTag());
+        afdruk(v.venster, naam);
+
+        QTest::mouseClick(chip, Qt::LeftButton);
+        QPointer<Afspraakballon> ballon = chip->ballon();
+        QTRY_VERIFY(ballon && ballon->isVisible());
+        QVERIFY(ballon->verwijderknop() && ballon->findChild<Statuspil*>(u"verdwenen"_s));
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(ballon->frameGeometry()));
+        afdruk(*ballon, naam + u"-ballon"_s);
+        // On a real screen the whole screen, the balloon over the window.
+        if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP") &&
+            QGuiApplication::platformName() != u"offscreen"_s) {
+            QTest::qWait(300); // until the display has drawn the popup
+            QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable("PALVARO_AFDRUKMAP") +
+                                                                 u'/' + naam + u"-scherm.png"_s);
+        }
+        ballon->close();
     }
 
     // Every width the window can take, at its least height and at the screen's height.

@@ -1,6 +1,10 @@
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
+#include "Kaartsoorten.h"
 #include "Kern/Basis/Klok.h"
+#include "Kern/Basis/NepWekker.h"
 #include "Kern/Opstelling.h"
+#include "Tarsendo/Agenda/ActiviteitenModel.h"
+#include "Tarsendo/Hoofdscherm/Zijbalkcijfers.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
 #include "Tarsendo/Hoofdscherm/Zijbalktip.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -312,6 +316,29 @@ private slots:
         vrij.titel = u"Pedagogische studiedag"_s;
         a.wijzigActiviteiten([&](QList<Activiteit>& lijst) { lijst.append(vrij); });
         QCOMPARE(Zijbalkcijfers::tel(a, nu, kalender).vandaag, 1);
+    }
+
+    // "Alle activiteiten" in the sidebar counts what its page lists, as the teacher hides an appointment
+    // and shows it again; an appointment gone from its calendar still stands there until removed.
+    void activiteitenAlsDePagina() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        const QDateTime nu = dagInBrussel(2025, 10, 15, 12);
+        o.klok.zet(nu);
+        a.zetAcademies({academie(u"A1"_s)});
+        vulMetAlleKaartsoorten(a, u"A1"_s);
+        NepWekker wekker;
+        ActiviteitenModel pagina(a, wekker);
+        const auto zijbalk = [&] {
+            return ActiviteitenModel::aantaltekst(
+                Zijbalkcijfers::tel(a, nu, belgischeKalender()).activiteiten);
+        };
+        QCOMPARE(zijbalk(), pagina.tellingstekst());
+        a.zetVerborgen(true, u"AFSPRAAK0"_s);
+        QCOMPARE(zijbalk(), pagina.tellingstekst());
+        QCOMPARE(zijbalk(), ActiviteitenModel::aantaltekst(pagina.lijst().size()));
+        a.zetVerborgen(false, u"VERBORGEN"_s);
+        QCOMPARE(zijbalk(), pagina.tellingstekst());
     }
 
     // The sidebar counts on the application's clock, not on the computer's: on Wednesday 15 October 2025
