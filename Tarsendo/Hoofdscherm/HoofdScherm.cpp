@@ -547,9 +547,13 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
         greep->setPalette(greeppalet);
         greep->setAutoFillBackground(true);
     }
-    // The list column keeps its width per kind of list.
-    if (voorkeuren)
+    // The sidebar takes its width back once a small window gave it less, before the list column
+    // does; the list column keeps its width per kind of list.
+    if (voorkeuren) {
+        auto* zijbalkbreedte = new Kolombreedteonthouder(m_splitser, 0, *voorkeuren, 210, 190, 280);
+        zijbalkbreedte->zetSleutel(u"zijbalk"_s);
         m_breedte = new Kolombreedteonthouder(m_splitser, 1, *voorkeuren, 260, 230, 340);
+    }
     m_splitser->setStretchFactor(2, 1);
     m_splitser->setStretchFactor(3, 1);
     m_stapel->addWidget(m_splitser);
