@@ -6,6 +6,7 @@
 // of every kind on the calendar, comes to rest maximised, back to normal and at the least and first size.
 #include "../../Kern/Opstelling.h"
 #include "Afdruk.h"
+#include "Afsnijding.h"
 #include "Bladknoppen.h"
 #include "Kaartsoorten.h"
 #include "Rustmeter.h"
@@ -1498,21 +1499,39 @@ void NavigatiematrixTest::maten() {
     w.venster->resize(1000, 650);
     w.ruimOp();
     Rustmeter rust(*w.venster);
-    const QList<std::pair<QString, std::function<void()>>> stappen{
-        {u"maximised"_s, [&w] { w.venster->showMaximized(); }},
-        {u"back to normal"_s, [&w] { w.venster->showNormal(); }},
-        {u"least size"_s, [&w] { w.venster->resize(Hoofdpagina::minimumGrootte); }},
-        {u"first size"_s, [&w] { w.venster->resize(Werkplek::beginmaat); }},
+    // At the least size and at the first size every text shows whole.
+    const QList<std::tuple<QString, std::function<void()>, bool>> stappen{
+        {u"maximised"_s, [&w] { w.venster->showMaximized(); }, false},
+        {u"back to normal"_s, [&w] { w.venster->showNormal(); }, false},
+        {u"least size"_s, [&w] { w.venster->resize(Hoofdpagina::minimumGrootte); }, true},
+        {u"first size"_s, [&w] { w.venster->resize(Werkplek::beginmaat); }, true},
     };
-    for (const auto& [stap, doe] : stappen) {
+    QStringList afgesneden;
+    for (const auto& [stap, doe, heel] : stappen) {
         doe();
         const QStringList onrustig = rust.wacht();
         QVERIFY2(onrustig.isEmpty(), qPrintable(stap + u": still moving: "_s + onrustig.join(u", "_s)));
+        if (heel) {
+            afdruk(*w.venster, QString::fromUtf8(QTest::currentDataTag()) + u", "_s + stap);
+            QStringList fouten = afsnijding::afgesneden(*w.venster);
+            afsnijding::rolNaarEinde(*w.venster);
+            w.ruimOp();
+            fouten << afsnijding::afgesneden(*w.venster);
+            fouten.removeDuplicates();
+            for (const QString& fout : std::as_const(fouten))
+                afgesneden << stap + u": "_s + fout;
+            // At the first size the sidebar has room for every title, also after the least size.
+            if (stap == u"first size"_s)
+                for (const Zijbalkrij* rij : s.findChildren<Zijbalkrij*>())
+                    if (rij->isVisible() && rij->getoondeTitel() != rij->text())
+                        afgesneden << stap + u": "_s + rij->getoondeTitel() + u" in de zijbalk"_s;
+        }
         QVERIFY2(meldingen.isEmpty(), qPrintable(stap + u": "_s + meldingen.join(u" | "_s)));
         QVERIFY2(w.los.gezien.isEmpty(),
                  qPrintable(stap + u": shown loose: "_s + w.los.gezien.join(u", "_s)));
     }
     QVERIFY(!w.venster->isMaximized());
+    QVERIFY2(afgesneden.isEmpty(), qPrintable(u"cut: "_s + afgesneden.join(u"; "_s)));
 }
 
 QTEST_MAIN(NavigatiematrixTest)
