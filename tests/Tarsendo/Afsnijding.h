@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -62,7 +63,12 @@ inline QRect tekstvak(const QWidget& w) {
             return {};
         if (kaptZelfAf(*knop))
             return knop->rect();
-        return QStyle::alignedRect(knop->layoutDirection(), Qt::AlignCenter, knop->sizeHint(), knop->rect());
+        // The bare title, without the padding the size hint adds around it; a button that shows only
+        // its symbol asks no more than its size hint.
+        const QFontMetricsF maten(knop->font());
+        const QSize nodig(std::min(knop->sizeHint().width(), qCeil(maten.horizontalAdvance(knop->text()))),
+                          std::min(knop->height(), qCeil(maten.height())));
+        return QStyle::alignedRect(knop->layoutDirection(), Qt::AlignCenter, nodig, knop->rect());
     }
     if (const auto* balk = qobject_cast<const QScrollBar*>(&w))
         return balk->rect();
@@ -183,6 +189,19 @@ inline QStringList afgesneden(const QWidget& venster) {
                               QString::number(laagvak.y()) + u' ' + QString::number(laagvak.width()) +
                               u"×"_s + QString::number(laagvak.height());
     }
+    return fouten;
+}
+
+// The pages of `venster` that follow their column's width (a scroll area that sizes its page) and
+// are wider than that column all the same: they scroll sideways, their right edge out of view.
+inline QStringList breder(const QWidget& venster) {
+    QStringList fouten;
+    for (const QScrollArea* rol : venster.findChildren<QScrollArea*>())
+        if (rol->isVisible() && rol->window() == &venster && rol->widgetResizable() && rol->widget() &&
+            rol->horizontalScrollBar()->isVisible())
+            fouten << naamVan(*rol) + u" scrolt zijwaarts: "_s + naamVan(*rol->widget()) + u" is "_s +
+                          QString::number(rol->widget()->width()) + u" breed in "_s +
+                          QString::number(rol->viewport()->width());
     return fouten;
 }
 

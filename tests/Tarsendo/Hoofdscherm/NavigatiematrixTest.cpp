@@ -256,7 +256,15 @@ struct Wereld {
 
         Leerling fien = leerling(u"L9"_s, u"A1"_s, u"Fien"_s, u"Wuyts"_s);
         fien.actief = false;
-        a->zetLeerlingen({leerling(u"L1"_s, u"A1"_s), leerling(u"L2"_s, u"A1"_s, u"Bram"_s, u"Claes"_s),
+        // Ann's mother may enter the parent portal, and has not been invited yet.
+        Leerling annPeeters = leerling(u"L1"_s, u"A1"_s);
+        Contactgegeven mama;
+        mama.id = u"C1"_s;
+        mama.label = u"Mama"_s;
+        mama.waarde = u"mama.peeters@voorbeeld.be"_s;
+        mama.portaal = true;
+        annPeeters.contact.append(mama);
+        a->zetLeerlingen({annPeeters, leerling(u"L2"_s, u"A1"_s, u"Bram"_s, u"Claes"_s),
                           leerling(u"L3"_s, u"A1"_s, u"Cas"_s, u"Wouters"_s),
                           leerling(u"L4"_s, u"A1"_s, u"Dora"_s, u"Maes"_s),
                           leerling(u"L5"_s, u"A1"_s, u"Eva"_s, u"Jacobs"_s), fien});
@@ -1514,6 +1522,9 @@ void NavigatiematrixTest::maten() {
         if (heel) {
             afdruk(*w.venster, QString::fromUtf8(QTest::currentDataTag()) + u", "_s + stap);
             QStringList fouten = afsnijding::afgesneden(*w.venster);
+            // These settings pages fit their column, also at the least size.
+            if (kiezen == QStringList{u"ouderportaal"_s} || kiezen == QStringList{u"schooljaar"_s})
+                fouten << afsnijding::breder(*w.venster);
             afsnijding::rolNaarEinde(*w.venster);
             w.ruimOp();
             fouten << afsnijding::afgesneden(*w.venster);
