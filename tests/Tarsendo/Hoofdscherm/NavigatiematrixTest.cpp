@@ -3,7 +3,8 @@
 // shortcut, and a new window opened on each state. Nothing crashes, Qt warns about nothing, no widget
 // flashes up as a window of its own, and the detail shown is the one chosen. On a screen of 1280 × 720
 // every sheet the window opens lies on the screen with its buttons in view, and every screen, with a date
-// of every kind on the calendar, comes to rest maximised, back to normal and at the least and first size.
+// of every kind on the calendar, comes to rest maximised, back to normal and at the least and first size,
+// where no text is cut or covered.
 #include "../../Kern/Opstelling.h"
 #include "Afdruk.h"
 #include "Afsnijding.h"
@@ -1484,7 +1485,8 @@ void NavigatiematrixTest::bladen() {
 }
 
 // Every screen of the walk, with a date of every kind on the calendar, maximised, back to normal, at the
-// least size and at its first size again: each time the window comes to rest without a warning.
+// least size and at its first size again: each time the window comes to rest without a warning, and
+// at the least and the first size every text shows whole.
 void NavigatiematrixTest::maten_data() {
     verlaten_data();
 }
