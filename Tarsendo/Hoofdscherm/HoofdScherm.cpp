@@ -35,6 +35,7 @@
 #include "Tarsendo/Onderdelen/Meldinglaag.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Onderdelen/VersleepbareKolom.h"
 #include "Tarsendo/Onderdelen/Voetbalk.h"
 #include "Tarsendo/Ouderportaal/Ouderportaalkiezer.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
@@ -48,6 +49,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
@@ -116,6 +118,7 @@ protected:
         // A bar lays its buttons out after its own events: the view follows once that is done.
         switch (gebeurtenis->type()) {
         case QEvent::Show:
+        case QEvent::Hide:
         case QEvent::Resize:
         case QEvent::LayoutRequest:
             if (!m_plaatstNog) {
@@ -136,8 +139,31 @@ private:
     void plaatsOnderlaag() {
         if (!m_onderlaag)
             return;
+        // Centred on what is left of the column once its side columns and the scroll bars along its
+        // edges are taken off; the view switch shows only its symbols where its titles find no room.
+        QRect ruimte = rect();
+        if (m_widget) {
+            QList<QWidget*> randen;
+            for (VersleepbareKolom* zij : m_widget->findChildren<VersleepbareKolom*>())
+                randen.append(zij);
+            for (QScrollBar* rolbalk : m_widget->findChildren<QScrollBar*>())
+                if (rolbalk->orientation() == Qt::Vertical)
+                    randen.append(rolbalk);
+            for (QWidget* rand : std::as_const(randen)) {
+                if (!rand->isVisibleTo(this))
+                    continue;
+                const QRect randvak(rand->mapTo(this, QPoint()), rand->size());
+                if (randvak.center().x() > ruimte.center().x())
+                    ruimte.setRight(std::min(ruimte.right(), randvak.left() - 1));
+                else
+                    ruimte.setLeft(std::max(ruimte.left(), randvak.right() + 1));
+            }
+        }
+        if (auto* pil = qobject_cast<Lesmomentpil*>(m_onderlaag.data()))
+            pil->zetKort(pil->maatIn(false).width() + 12 > ruimte.width());
         m_onderlaag->resize(m_onderlaag->sizeHint());
-        QRect vak(QPoint((width() - m_onderlaag->width()) / 2, height() - 5 - m_onderlaag->height()),
+        QRect vak(QPoint(ruimte.left() + (ruimte.width() - m_onderlaag->width()) / 2,
+                         height() - 5 - m_onderlaag->height()),
                   m_onderlaag->size());
         if (m_widget)
             for (Lesmomentbalk* balk : m_widget->findChildren<Lesmomentbalk*>()) {
@@ -148,6 +174,16 @@ private:
                 // A little air on either side, so that the view never touches a button.
                 if (!balk->laatVrij(vak.adjusted(-6, 0, 6, 0).translated(-hoek)))
                     vak.moveBottom(hoek.y() - 5);
+            }
+        // Nor does it lie on a scroll bar along the foot of what the column shows (the week grid's).
+        if (m_widget)
+            for (QScrollBar* rolbalk : m_widget->findChildren<QScrollBar*>()) {
+                rolbalk->installEventFilter(this);
+                if (rolbalk->orientation() != Qt::Horizontal || !rolbalk->isVisibleTo(this))
+                    continue;
+                const QRect balkvak(rolbalk->mapTo(this, QPoint()), rolbalk->size());
+                if (balkvak.intersects(vak))
+                    vak.moveBottom(balkvak.top() - 5);
             }
         m_onderlaag->move(vak.topLeft());
         m_onderlaag->raise();
@@ -547,9 +583,13 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
         greep->setPalette(greeppalet);
         greep->setAutoFillBackground(true);
     }
-    // The list column keeps its width per kind of list.
-    if (voorkeuren)
+    // The sidebar takes its width back once a small window gave it less, before the list column
+    // does; the list column keeps its width per kind of list.
+    if (voorkeuren) {
+        auto* zijbalkbreedte = new Kolombreedteonthouder(m_splitser, 0, *voorkeuren, 210, 190, 280);
+        zijbalkbreedte->zetSleutel(u"zijbalk"_s);
         m_breedte = new Kolombreedteonthouder(m_splitser, 1, *voorkeuren, 260, 230, 340);
+    }
     m_splitser->setStretchFactor(2, 1);
     m_splitser->setStretchFactor(3, 1);
     m_stapel->addWidget(m_splitser);

@@ -74,6 +74,26 @@ void Lesmomentpil::vernieuw() {
     m_week->setChecked(k == Zijbalkkeuze::weekrooster);
 }
 
+void Lesmomentpil::zetKort(bool kort) {
+    if (kort == this->kort())
+        return;
+    static_cast<Segment*>(m_lijst)->zetKort(kort);
+    static_cast<Segment*>(m_week)->zetKort(kort);
+    updateGeometry();
+}
+
+bool Lesmomentpil::kort() const {
+    return static_cast<const Segment*>(m_lijst)->kort();
+}
+
+QSize Lesmomentpil::maatIn(bool kort) const {
+    const QMargins marges = layout()->contentsMargins();
+    const QSize lijst = static_cast<const Segment*>(m_lijst)->maatIn(kort);
+    const QSize week = static_cast<const Segment*>(m_week)->maatIn(kort);
+    return {marges.left() + lijst.width() + layout()->spacing() + week.width() + marges.right(),
+            marges.top() + std::max(lijst.height(), week.height()) + marges.bottom()};
+}
+
 void Lesmomentpil::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
     schilder.setRenderHint(QPainter::Antialiasing);

@@ -20,6 +20,11 @@ public:
 
     // Shows the view that is chosen now.
     void vernieuw();
+    // Only the symbols, the titles in the tooltips: for a column short of room.
+    void zetKort(bool kort);
+    bool kort() const;
+    // Its size with or without the titles, whatever it shows now.
+    QSize maatIn(bool kort) const;
 
     QAbstractButton* lijstweergave() const { return m_lijst; }
     QAbstractButton* weekweergave() const { return m_week; }

@@ -113,6 +113,21 @@ QRectF Zijbalkrij::badgevak(const QRectF& binnen) const {
     return QRectF(binnen.right() - breedte, 0, breedte, height());
 }
 
+QRectF Zijbalkrij::titelvak() const {
+    const QRectF vak = QRectF(rect());
+    const qreal marge = m_dicht ? dichteBovenmarge : bovenmarge;
+    const QRectF binnen = vak.adjusted(zijmarge, marge, -zijmarge, -marge);
+    const qreal rechts = m_rij.aantal ? badgevak(binnen).left() - 4 : binnen.right();
+    const qreal links = binnen.left() + symboolbreedte + tussenruimte;
+    // Centred over the whole row: the font's line box is taller than the label.
+    return QRectF(links, vak.top(), std::max<qreal>(0, rechts - links), vak.height());
+}
+
+QString Zijbalkrij::getoondeTitel() const {
+    return QFontMetricsF(titelletters())
+        .elidedText(ingekort(m_rij.titel), Qt::ElideRight, titelvak().width());
+}
+
 void Zijbalkrij::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -132,7 +147,6 @@ void Zijbalkrij::paintEvent(QPaintEvent*) {
                          std::round(binnen.center().y() - symboolmaat / 2.0)),
                  symbool);
 
-    qreal rechts = binnen.right();
     if (m_rij.aantal) {
         const QRectF badge = badgevak(binnen);
         p.setFont(aantalletters());
@@ -147,15 +161,9 @@ void Zijbalkrij::paintEvent(QPaintEvent*) {
             p.setPen(Palet::tertiair());
         }
         p.drawText(badge, Qt::AlignCenter, aantaltekst());
-        rechts = badge.left() - 4;
     }
 
-    const qreal links = binnen.left() + symboolbreedte + tussenruimte;
     p.setFont(titelletters());
     p.setPen(Palet::primair());
-    // Centred over the whole row: the font's line box is taller than the label.
-    const QRectF titelvak(links, vak.top(), std::max<qreal>(0, rechts - links), vak.height());
-    p.drawText(
-        titelvak, Qt::AlignVCenter | Qt::AlignLeft,
-        QFontMetricsF(titelletters()).elidedText(ingekort(m_rij.titel), Qt::ElideRight, titelvak.width()));
+    p.drawText(titelvak(), Qt::AlignVCenter | Qt::AlignLeft, getoondeTitel());
 }

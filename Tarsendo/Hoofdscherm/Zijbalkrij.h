@@ -18,6 +18,8 @@ public:
     bool erboven() const { return m_erboven; }
     // The count as shown: a whole number in the user's locale, empty without a count.
     QString aantaltekst() const;
+    // The title as drawn at the present width: whole, or cut off with "…".
+    QString getoondeTitel() const;
 
     // Colours and fonts of the look, for the drawing and for tests.
     QColor achtergrond() const;
@@ -35,6 +37,8 @@ protected:
 
 private:
     QRectF badgevak(const QRectF& binnen) const;
+    // Where the title stands, between the symbol and the count.
+    QRectF titelvak() const;
 
     Zijbalkinhoud::Rij m_rij;
     bool m_erboven = false;

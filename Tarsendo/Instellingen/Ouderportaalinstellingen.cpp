@@ -260,9 +260,14 @@ void Ouderportaalinstellingen::toonRijen() {
         if (r.nietUitgenodigd)
             status = Status{u"nog niet uitgenodigd"_s, Palet::oranje()};
         auto* rij = new Tabelrij(r.titel, r.ondertitel, status, i == 0, knop, Qt::AlignBaseline);
-        // Long address lists wrap instead of widening the page.
-        if (rij->ondertitel())
-            rij->ondertitel()->setWordWrap(true);
+        // Long address lists wrap instead of widening the page, one address too where the column is
+        // narrower than it: after its "@" and its dots.
+        if (QLabel* adressen = rij->ondertitel()) {
+            adressen->setWordWrap(true);
+            QString breekbaar = adressen->text();
+            breekbaar.replace(u'@', u"@\u200B"_s).replace(u'.', u".\u200B"_s);
+            adressen->setText(breekbaar);
+        }
         m_rijen->addWidget(rij);
         m_intrekknoppen.append(knop);
         m_intrekmenus.append(menu);

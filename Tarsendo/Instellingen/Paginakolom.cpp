@@ -8,6 +8,13 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The help button's height with its distance to the bottom edge, and a little air above it.
+constexpr int hulpknopruimte = 40 + 20 + 8;
+
+} // namespace
+
 QVBoxLayout* paginakolom(QWidget* pagina, int breedte) {
     auto* buiten = new QVBoxLayout(pagina);
     buiten->setContentsMargins(0, 0, 0, 0);
@@ -24,7 +31,9 @@ QVBoxLayout* paginakolom(QWidget* pagina, int breedte) {
     achter.setColor(QPalette::Window, Palet::achtergrond());
     blad->setPalette(achter);
     auto* rij = new QHBoxLayout(blad);
-    rij->setContentsMargins(26, 26, 26, 26);
+    // Below the last block room for the window's help button, which floats over the foot of the
+    // column: scrolled to the end, no text stays under it.
+    rij->setContentsMargins(26, 26, 26, 26 + hulpknopruimte);
     auto* kolomvak = new QWidget;
     kolomvak->setMaximumWidth(breedte);
     rij->addWidget(kolomvak, 1);

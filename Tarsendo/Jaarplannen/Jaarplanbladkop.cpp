@@ -2,6 +2,7 @@
 
 #include "Tarsendo/Jaarplannen/JaarplanbladModel.h"
 #include "Tarsendo/Jaarplannen/JaarplankopModel.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
@@ -31,13 +32,12 @@ Jaarplanbladkop::Jaarplanbladkop(JaarplankopModel& model, QWidget* ouder) : QWid
     rij->setSpacing(10);
     auto* teksten = new QVBoxLayout;
     teksten->setSpacing(2);
-    m_naam = tekstlabel({}, Letters::systeem(19), Palet::primair());
+    m_naam = afkaplabel({}, Letters::systeem(19), Palet::primair());
     m_naam->setObjectName(u"naam"_s);
-    m_ondertitel = tekstlabel({}, Letters::callout(), Palet::secundair());
+    m_ondertitel = afkaplabel({}, Letters::callout(), Palet::secundair());
     m_ondertitel->setObjectName(u"ondertitel"_s);
     for (QLabel* label : {m_naam, m_ondertitel}) {
-        // One line each; a long name gives way to the buttons.
-        label->setWordWrap(false);
+        // One line each; a long name gives way to the buttons, cut off with "…".
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         teksten->addWidget(label);
     }

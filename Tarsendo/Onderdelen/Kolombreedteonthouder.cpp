@@ -49,13 +49,17 @@ void Kolombreedteonthouder::herstelBreedte() {
     if (!m_splitter || !m_splitter->isVisible() || m_sleutel.isEmpty())
         return;
     const double doel = gewensteBreedte();
-    // The last column has no divider after it: nothing to move, but its width is still stored.
-    if (m_kolom < m_splitter->count() - 1) {
+    // The column after it that shows gives or takes the difference; the last column has none after
+    // it: nothing to move, but its width is still stored.
+    int volgende = m_kolom + 1;
+    while (volgende < m_splitter->count() && m_splitter->widget(volgende)->isHidden())
+        ++volgende;
+    if (volgende < m_splitter->count()) {
         QList<int> maten = m_splitter->sizes();
         const double verschil = doel - maten[m_kolom];
         if (std::abs(verschil) > 0.5) {
             maten[m_kolom] = qRound(doel);
-            maten[m_kolom + 1] -= qRound(verschil);
+            maten[volgende] -= qRound(verschil);
             m_toegepast = true;
             m_splitter->setSizes(maten);
         }

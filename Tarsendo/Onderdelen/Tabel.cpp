@@ -1,5 +1,6 @@
 #include "Tarsendo/Onderdelen/Tabel.h"
 
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -73,7 +74,8 @@ Tabelrij::Tabelrij(const QString& titel, std::optional<QString> ondertitel, std:
     rij->setSpacing(12);
     auto* teksten = new QVBoxLayout;
     teksten->setSpacing(2);
-    auto* t = label(titel, Letters::callout(QFont::Medium), Palet::primair());
+    // A long title gives way with "…" rather than widening the table.
+    auto* t = afkaplabel(titel, Letters::callout(QFont::Medium), Palet::primair());
     teksten->addWidget(t);
     if (ondertitel && !ondertitel->isEmpty()) {
         m_ondertitel = label(*ondertitel, Letters::stijl(Letters::Stijl::caption, QFont::Normal, true),

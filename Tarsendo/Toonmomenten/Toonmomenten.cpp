@@ -4,6 +4,7 @@
 #include "Tarsendo/Agenda/Activiteitenblad.h"
 #include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
 #include "Tarsendo/Onderdelen/Academiefilter.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -53,18 +54,19 @@ public:
                          Qt::AlignVCenter);
         auto* tekst = new QVBoxLayout;
         tekst->setSpacing(1);
-        QLabel* titel = tekstlabel(rij.titel, Letters::body(rij.gekozen ? QFont::DemiBold : QFont::Medium),
+        // One line each, cut off with "…" where the column is narrow.
+        QLabel* titel = afkaplabel(rij.titel, Letters::body(rij.gekozen ? QFont::DemiBold : QFont::Medium),
                                    Palet::primair());
         titel->setObjectName(u"titel"_s);
         titel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         tekst->addWidget(titel);
-        QLabel* details = tekstlabel(rij.details, Letters::caption(),
+        QLabel* details = afkaplabel(rij.details, Letters::caption(),
                                      rij.datumVolgt ? Palet::oranje() : Palet::secundair());
         details->setObjectName(u"details"_s);
         details->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         tekst->addWidget(details);
         if (rij.academies) {
-            QLabel* academies = tekstlabel(*rij.academies, Letters::caption(), Palet::tertiair());
+            QLabel* academies = afkaplabel(*rij.academies, Letters::caption(), Palet::tertiair());
             academies->setObjectName(u"academies"_s);
             academies->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             tekst->addWidget(academies);

@@ -3,9 +3,11 @@
 // shortcut, and a new window opened on each state. Nothing crashes, Qt warns about nothing, no widget
 // flashes up as a window of its own, and the detail shown is the one chosen. On a screen of 1280 × 720
 // every sheet the window opens lies on the screen with its buttons in view, and every screen, with a date
-// of every kind on the calendar, comes to rest maximised, back to normal and at the least and first size.
+// of every kind on the calendar, comes to rest maximised, back to normal and at the least and first size,
+// where no text is cut or covered.
 #include "../../Kern/Opstelling.h"
 #include "Afdruk.h"
+#include "Afsnijding.h"
 #include "Bladknoppen.h"
 #include "Kaartsoorten.h"
 #include "Rustmeter.h"
@@ -255,7 +257,15 @@ struct Wereld {
 
         Leerling fien = leerling(u"L9"_s, u"A1"_s, u"Fien"_s, u"Wuyts"_s);
         fien.actief = false;
-        a->zetLeerlingen({leerling(u"L1"_s, u"A1"_s), leerling(u"L2"_s, u"A1"_s, u"Bram"_s, u"Claes"_s),
+        // Ann's mother may enter the parent portal, and has not been invited yet.
+        Leerling annPeeters = leerling(u"L1"_s, u"A1"_s);
+        Contactgegeven mama;
+        mama.id = u"C1"_s;
+        mama.label = u"Mama"_s;
+        mama.waarde = u"mama.peeters@voorbeeld.be"_s;
+        mama.portaal = true;
+        annPeeters.contact.append(mama);
+        a->zetLeerlingen({annPeeters, leerling(u"L2"_s, u"A1"_s, u"Bram"_s, u"Claes"_s),
                           leerling(u"L3"_s, u"A1"_s, u"Cas"_s, u"Wouters"_s),
                           leerling(u"L4"_s, u"A1"_s, u"Dora"_s, u"Maes"_s),
                           leerling(u"L5"_s, u"A1"_s, u"Eva"_s, u"Jacobs"_s), fien});
@@ -1475,7 +1485,8 @@ void NavigatiematrixTest::bladen() {
 }
 
 // Every screen of the walk, with a date of every kind on the calendar, maximised, back to normal, at the
-// least size and at its first size again: each time the window comes to rest without a warning.
+// least size and at its first size again: each time the window comes to rest without a warning, and
+// at the least and the first size every text shows whole.
 void NavigatiematrixTest::maten_data() {
     verlaten_data();
 }
@@ -1498,21 +1509,42 @@ void NavigatiematrixTest::maten() {
     w.venster->resize(1000, 650);
     w.ruimOp();
     Rustmeter rust(*w.venster);
-    const QList<std::pair<QString, std::function<void()>>> stappen{
-        {u"maximised"_s, [&w] { w.venster->showMaximized(); }},
-        {u"back to normal"_s, [&w] { w.venster->showNormal(); }},
-        {u"least size"_s, [&w] { w.venster->resize(Hoofdpagina::minimumGrootte); }},
-        {u"first size"_s, [&w] { w.venster->resize(Werkplek::beginmaat); }},
+    // At the least size and at the first size every text shows whole.
+    const QList<std::tuple<QString, std::function<void()>, bool>> stappen{
+        {u"maximised"_s, [&w] { w.venster->showMaximized(); }, false},
+        {u"back to normal"_s, [&w] { w.venster->showNormal(); }, false},
+        {u"least size"_s, [&w] { w.venster->resize(Hoofdpagina::minimumGrootte); }, true},
+        {u"first size"_s, [&w] { w.venster->resize(Werkplek::beginmaat); }, true},
     };
-    for (const auto& [stap, doe] : stappen) {
+    QStringList afgesneden;
+    for (const auto& [stap, doe, heel] : stappen) {
         doe();
         const QStringList onrustig = rust.wacht();
         QVERIFY2(onrustig.isEmpty(), qPrintable(stap + u": still moving: "_s + onrustig.join(u", "_s)));
+        if (heel) {
+            afdruk(*w.venster, QString::fromUtf8(QTest::currentDataTag()) + u", "_s + stap);
+            QStringList fouten = afsnijding::afgesneden(*w.venster);
+            // These settings pages fit their column, also at the least size.
+            if (kiezen == QStringList{u"ouderportaal"_s} || kiezen == QStringList{u"schooljaar"_s})
+                fouten << afsnijding::breder(*w.venster);
+            afsnijding::rolNaarEinde(*w.venster);
+            w.ruimOp();
+            fouten << afsnijding::afgesneden(*w.venster);
+            fouten.removeDuplicates();
+            for (const QString& fout : std::as_const(fouten))
+                afgesneden << stap + u": "_s + fout;
+            // At the first size the sidebar has room for every title, also after the least size.
+            if (stap == u"first size"_s)
+                for (const Zijbalkrij* rij : s.findChildren<Zijbalkrij*>())
+                    if (rij->isVisible() && rij->getoondeTitel() != rij->text())
+                        afgesneden << stap + u": "_s + rij->getoondeTitel() + u" in de zijbalk"_s;
+        }
         QVERIFY2(meldingen.isEmpty(), qPrintable(stap + u": "_s + meldingen.join(u" | "_s)));
         QVERIFY2(w.los.gezien.isEmpty(),
                  qPrintable(stap + u": shown loose: "_s + w.los.gezien.join(u", "_s)));
     }
     QVERIFY(!w.venster->isMaximized());
+    QVERIFY2(afgesneden.isEmpty(), qPrintable(u"cut: "_s + afgesneden.join(u"; "_s)));
 }
 
 QTEST_MAIN(NavigatiematrixTest)

@@ -123,8 +123,16 @@ private slots:
                    venstermaat.isValid() ? u"mijnaccount-venster-kleinste"_s : u"mijnaccount-venster"_s);
         }
         QAbstractButton* open = knopMetTekst(account, knop);
-        if (auto* rol = account->findChild<QScrollArea*>())
-            rol->ensureWidgetVisible(open);
+        // The page lays its cards out after it shows: scrolled to the button once it has, as the
+        // teacher sees it.
+        if (auto* rol = account->findChild<QScrollArea*>()) {
+            const auto inBeeld = [rol, open] {
+                rol->ensureWidgetVisible(open);
+                return !open->size().isEmpty() && rol->viewport()->rect().contains(QRect(
+                                                      open->mapTo(rol->viewport(), QPoint()), open->size()));
+            };
+            QTRY_VERIFY(inBeeld());
+        }
         QTest::mouseClick(open, Qt::LeftButton);
 
         QPointer<QDialog> blad;
