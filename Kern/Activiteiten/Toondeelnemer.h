@@ -15,4 +15,10 @@ struct Toondeelnemer {
     bool isGroep = false;
 
     bool operator==(const Toondeelnemer&) const = default;
+
+    // "1 deelnemer", "3 deelnemers".
+    static QString aantaltekst(qsizetype aantal) {
+        return aantal == 1 ? QStringLiteral("1 deelnemer")
+                           : QString::number(aantal) + QStringLiteral(" deelnemers");
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "Kern/Activiteiten/Activiteit.h"
 #include "Kern/Activiteiten/Activiteitgegevens.h"
+#include "Kern/Activiteiten/Toondeelnemer.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Lessen/Afdrukkeuze.h"
 
@@ -26,7 +27,7 @@ QList<Toonmomentafdruk::Blok> Toonmomentafdruk::blokken() const {
     const qsizetype n = deelnemers.size();
     std::optional<QString> telling;
     if (n >= 1)
-        telling = n == 1 ? u"1 deelnemer"_s : QString::number(n) + u" deelnemers"_s;
+        telling = Toondeelnemer::aantaltekst(n);
     QList<Blok> uit{{Toonmomentkop{titel, schooljaar, gegevens}, false},
                     {Afdrukkop{u"Programma"_s, std::nullopt, telling}, true}};
     for (const Programmatekst::Deelnemer& deelnemer : deelnemers)

@@ -1,6 +1,7 @@
 #include "Tarsendo/Toonmomenten/DeelnemerskiezerModel.h"
 
 #include "Kern/Activiteiten/Activiteitgegevens.h"
+#include "Kern/Activiteiten/Toondeelnemer.h"
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Zoekvorm.h"
@@ -125,7 +126,7 @@ QString DeelnemerskiezerModel::teltekst() const {
 
 QString DeelnemerskiezerModel::deelnemerstekst() const {
     const qsizetype n = Activiteitgegevens::programmasVanToonmoment(m_administratie, m_toonmoment.id).size();
-    return n == 1 ? u"1 deelnemer"_s : QString::number(n) + u" deelnemers"_s;
+    return Toondeelnemer::aantaltekst(n);
 }
 
 void DeelnemerskiezerModel::voegToe(const QStringList& deelnemerIds) {

@@ -1,5 +1,6 @@
 #include "Tarsendo/Toonmomenten/Toonmomentdetail.h"
 
+#include "Kern/Activiteiten/Toondeelnemer.h"
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
@@ -252,7 +253,7 @@ void Toonmomentdetail::toon() {
     m_ouderportaal->zetLeerlingen(m.ouderportaalLeerlingen());
 
     const qsizetype aantal = m.deelnemers().size();
-    m_aantal->setText(ToonmomentdetailModel::aantaltekst(aantal));
+    m_aantal->setText(Toondeelnemer::aantaltekst(aantal));
     m_zoek->setVisible(m.toontZoek());
     toonDeelnemers();
 

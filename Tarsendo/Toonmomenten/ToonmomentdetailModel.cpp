@@ -120,10 +120,6 @@ QList<ToonmomentdetailModel::Deelnemer> ToonmomentdetailModel::getoondeDeelnemer
     return getoond;
 }
 
-QString ToonmomentdetailModel::aantaltekst(qsizetype aantal) {
-    return aantal == 1 ? u"1 deelnemer"_s : QString::number(aantal) + u" deelnemers"_s;
-}
-
 bool ToonmomentdetailModel::toontZoek() const {
     return Activiteitgegevens::programmasVanToonmoment(m_administratie, m_toonmoment.id).size() >= zoekVanaf;
 }

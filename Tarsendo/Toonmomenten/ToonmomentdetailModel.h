@@ -78,7 +78,6 @@ public:
     // Participants.
     QList<Deelnemer> deelnemers() const;
     QList<Deelnemer> getoondeDeelnemers() const;
-    static QString aantaltekst(qsizetype aantal);
     bool toontZoek() const;
     const QString& zoek() const { return m_zoek; }
     void zetZoek(const QString& zoek);

@@ -1,6 +1,7 @@
 #include "Tarsendo/Toonmomenten/ToonmomentenModel.h"
 
 #include "Kern/Activiteiten/Activiteitgegevens.h"
+#include "Kern/Activiteiten/Toondeelnemer.h"
 #include "Kern/Administratie/Administratie.h"
 
 #include <QPointer>
@@ -185,8 +186,7 @@ void ToonmomentenModel::vraagVerwijdering(const Activiteit& activiteit) {
     QString uitleg = u"Het verdwijnt ook uit Activiteiten."_s;
     if (n > 0)
         uitleg = u"Het verdwijnt ook uit Activiteiten, met de programma's van "_s +
-                 (n == 1 ? u"1 deelnemer"_s : QString::number(n) + u" deelnemers"_s) +
-                 u". Het repertoire blijft staan."_s;
+                 Toondeelnemer::aantaltekst(n) + u". Het repertoire blijft staan."_s;
     QPointer<ToonmomentenModel> zelf(this);
     const QString id = activiteit.id;
     m_verwijdering = Verwijdering::maak(

@@ -3,6 +3,7 @@
 #include "Repetitieopstelling.h"
 
 #include "Kern/Activiteiten/Programmatekst.h"
+#include "Kern/Activiteiten/Toondeelnemer.h"
 #include "Kern/Basis/NepWekker.h"
 #include "Tarsendo/Toonmomenten/ToonmomentdetailModel.h"
 
@@ -75,8 +76,8 @@ private slots:
                                       [](const M::Deelnemer& x) { return x.deelnemerId == u"E2"_s; });
         QCOMPARE(zoe->samenvatting, u"Nog geen programma"_s);
         QVERIFY(zoe->heeftBijlagen);
-        QCOMPARE(M::aantaltekst(0), u"0 deelnemers"_s);
-        QCOMPARE(M::aantaltekst(1), u"1 deelnemer"_s);
+        QCOMPARE(Toondeelnemer::aantaltekst(0), u"0 deelnemers"_s);
+        QCOMPARE(Toondeelnemer::aantaltekst(1), u"1 deelnemer"_s);
         QCOMPARE(d.model->leegtekst(), std::nullopt);
         QVERIFY(d.model->speelmomentenKunnen());
         QCOMPARE(d.model->speelmomentenknop(), u"Speelmomenten maken…"_s);
