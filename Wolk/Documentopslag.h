@@ -191,6 +191,9 @@ private:
     const std::atomic<int>* m_voorrang = nullptr;
     // A build's connection that holds the write lock, counted for the writers that wait for it.
     bool m_houdtSlot = false;
+    // The attached database a build's connection writes ("main" or "gedeeld"): its transactions take
+    // the write lock of that file alone.
+    QString m_bouwschema;
     // Whether the build's last step gave way to a writer before it began.
     bool m_geweken = false;
     QHash<QString, sqlite3_stmt*> m_opdrachten;

@@ -429,6 +429,7 @@ QStringList Documentopslag::indexeerApart(const QString& accountbestand, const Q
     opslag.m_wachttijd = 60000;
     for (auto it = velden.cbegin(); it != velden.cend() && !opslag.bouwStopt(); ++it) {
         const QString schema = schemaVan(it.key());
+        opslag.m_bouwschema = schema;
         QStringList nieuw;
         const QSet<QString>& klaar = opslag.geindexeerd(schema, it.key()).klaar;
         for (const QString& veld : it.value()) {
