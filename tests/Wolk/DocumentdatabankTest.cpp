@@ -1157,9 +1157,9 @@ private slots:
 
     // On a disk whose every sync is slow, a write of the window that meets the first query's index build
     // waits at most for one commit of the build beside its own: a step ends by what it wrote as well as
-    // by its time, and none begins while the writer waits. Each note comes as a commit of the build
-    // syncs, the first one that of the build's start; set against a plain commit on the same disk, not
-    // a clock, so that it holds on a loaded machine.
+    // by its time, and none begins while the writer waits; the build's do not sync the shared file. Each note
+    // comes as a commit of the build syncs, the first one that of the build's start; set against a
+    // plain commit on the same disk, not a clock, so that it holds on a loaded machine.
     void eenSchrijverWachtHoogstensEenCommitVanDeBouw() {
         // 100,000 lessons written behind the database's back, each {inschrijvingId: "iNNN"} in CBOR:
         // some megabytes of entries for the build.
@@ -1177,10 +1177,15 @@ private slots:
         std::atomic<qint64> grootsteCommit{0};
         std::atomic<qint64> geschreven{0};
         Bestandslaag::Haken& haken = Bestandslaag::haken();
+        std::atomic<int> superjournalen{0};
         haken.voorSync = [&](const QString& pad) {
             // The journal's first sync begins a commit.
             if (QThread::currentThread() != venster && pad.endsWith(u"-journal"_s)) {
                 ++bouwcommits;
+            }
+            // A commit over both files syncs a super-journal (and its folder) as well.
+            if (QThread::currentThread() != venster && pad.contains(u"-mj"_s)) {
+                ++superjournalen;
             }
             QThread::msleep(25);
         };
@@ -1236,6 +1241,8 @@ private slots:
         verwerkGebeurtenissen();
         QCOMPARE(eerste.documenten.size(), 500);
         QCOMPARE(fouten, 0);
+        // The build writes the account's file alone.
+        QCOMPARE(superjournalen.load(), 0);
         const QString waarden =
             u"gewone commit %1 ms, schrijven tijdens de bouw %2, grootste commit van de bouw %3 B"_s.arg(
                 QString::number(commit),
