@@ -225,13 +225,10 @@ void Documentopslag::laatSlotLos() {
     }
 }
 
-// Between two steps of a build: the writers of this process that wait for the lock take it first (up
-// to a tenth of a second), and others' (another program's, polling at their own pace) have a moment.
+// Between two steps of a build: other programs' writers, polling at their own pace, have a moment
+// (this process's go first at the next `probeerBegin`).
 void Documentopslag::laatSchrijversVoor() {
     QThread::usleep(1000);
-    for (int i = 0; i < 100 && wachtendeSchrijvers.load() > 0; ++i) {
-        QThread::usleep(1000);
-    }
 }
 
 // The outermost transaction takes the write lock at its start: one that only asks for it at its
@@ -255,12 +252,33 @@ bool Documentopslag::probeerBegin(int wachtMs) {
     }
     // Another connection may have indexed a field since.
     m_indexen.clear();
+    if (m_apart) {
+        // A build begins nothing while a writer of this process waits for the lock: that one would
+        // wait for the build's commit as well as for what it waits for now.
+        QElapsedTimer voor;
+        voor.start();
+        while (schrijverWacht() && !bouwStopt() && voor.elapsed() < gewoneWachttijdMs) {
+            QThread::usleep(1000);
+        }
+    }
     const int gewoon = std::exchange(m_wachttijd, wachtMs);
     if (!m_apart) {
         ++wachtendeSchrijvers;
     }
     char* fout = nullptr;
-    const int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, &fout);
+    int rc = SQLITE_OK;
+    if (m_bouwschema.isEmpty()) {
+        rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, &fout);
+    } else {
+        // Only the file the build writes: the commit of one file syncs it and its journal, that of
+        // two a super-journal and its folder as well (on a slow disk 5 syncs against 8). A write as
+        // the first statement waits for the lock as BEGIN IMMEDIATE does.
+        const QByteArray sql = "BEGIN; UPDATE " + m_bouwschema.toUtf8() + ".indexbouw SET tot=tot WHERE 0";
+        rc = sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, &fout);
+        if (rc != SQLITE_OK && !sqlite3_get_autocommit(m_db)) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
     if (!m_apart) {
         --wachtendeSchrijvers;
     }

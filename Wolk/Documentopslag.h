@@ -73,8 +73,9 @@ public:
     // build begun before in those collections, on a connection of its own, opened and closed in the
     // calling thread, so that a query can wait for it without holding the thread that asked (see
     // `Documentdatabank::zoek`). In steps, each a transaction that ends at once when a writer of this
-    // process waits for the lock, and else after a quarter of a second, so that writes of other
-    // connections pass in between; a write meanwhile keeps the entries of a field being built, and a
+    // process waits for the lock, and else after a quarter of a second or a megabyte of pages, so that
+    // writes of other connections pass in between and its commit costs about a plain one; none begins
+    // while a writer of this process waits; a write meanwhile keeps the entries of a field being built, and a
     // query takes the field only once it is complete. Gives the paths of the damaged documents it
     // met, for the asking store to report. Stops within its step once `stop` is set, or `voorrang`
     // is above zero (a query waits for another build), its progress kept. Throws Wolkfout.
@@ -162,6 +163,9 @@ private:
     void meldIndexAan(const QString& schema, const QString& collectie, const QStringList& velden);
     // One step of the builds in `collectie`: whether any remains.
     bool indexeerStap(const QString& schema, const QString& collectie);
+    // The pages of `schema`'s file with those the current transaction changed: what its commit writes
+    // grows with the difference.
+    qint64 paginas(const QString& schema);
     void bouwAf(const QString& schema, const QString& collectie);
     void perVeld(const QString& sql, const QString& collectie, const QStringList& velden);
     static int wachtOpSlot(void* opslag, int keer);
@@ -187,6 +191,11 @@ private:
     const std::atomic<int>* m_voorrang = nullptr;
     // A build's connection that holds the write lock, counted for the writers that wait for it.
     bool m_houdtSlot = false;
+    // The attached database a build's connection writes ("main" or "gedeeld"): its transactions take
+    // the write lock of that file alone.
+    QString m_bouwschema;
+    // Whether the build's last step gave way to a writer before it began.
+    bool m_geweken = false;
     QHash<QString, sqlite3_stmt*> m_opdrachten;
     int m_diepte = 0;
     bool m_uitgesteldGekoppeld = false;

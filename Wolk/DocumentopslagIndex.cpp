@@ -200,6 +200,12 @@ namespace {
 // once, so a step need not be short for it; a quarter of a second lets another program's writes in.
 std::atomic<int> stapdocumenten{std::numeric_limits<int>::max()};
 constexpr qint64 stapduurNs = 250'000'000;
+// The most pages a step writes: those it changed (each kept in the journal first) and those it added.
+// On a slow disk a commit costs its syncs and its pages; beside a megabyte of pages the syncs weigh
+// most, so a writer of this process that meets the build waits about one plain commit for it.
+constexpr qint64 stappaginas = 256;
+// Counting them costs a system call: a step does so once a millisecond.
+constexpr qint64 telElkeNs = 1'000'000;
 // The leftover entries one statement clears, between which a step looks whether to end.
 constexpr int wisdeel = 2000;
 
@@ -215,6 +221,14 @@ void Documentopslag::zetIndexstap(int documenten) {
 // entries, so that a build cut off by the program's end goes on from there at the next one.
 bool Documentopslag::indexeerStap(const QString& schema, const QString& collectie) {
     begin();
+    // A writer of this process that came as the step began goes first: nothing is written yet, so
+    // nothing needs a sync. Once in a row, so that a build gets on among writes that follow closely.
+    if (m_diepte == 1 && (bouwStopt() || (!m_geweken && stapVoorbij()))) {
+        m_geweken = true;
+        draaiTerug();
+        return true;
+    }
+    m_geweken = false;
     try {
         m_indexen.remove(collectie);
         const QSet<QString> klaar = geindexeerd(schema, collectie).klaar;
@@ -249,10 +263,20 @@ bool Documentopslag::indexeerStap(const QString& schema, const QString& collecti
         const int hoogstens = stapdocumenten.load();
         QElapsedTimer klok;
         klok.start();
+        const qint64 paginasVooraf = paginas(schema);
+        qint64 geteld = 0;
         // At least one document or part goes in a step, so that a build gets on among many writes.
+        // Inside a transaction the steps are one, and so is its journal.
         const auto stapVol = [&](int gedaan) {
-            return gedaan >= hoogstens || klok.nsecsElapsed() >= stapduurNs ||
-                   (m_diepte == 1 && stapVoorbij());
+            const qint64 nu = klok.nsecsElapsed();
+            if (gedaan >= hoogstens || nu >= stapduurNs || (m_diepte == 1 && stapVoorbij())) {
+                return true;
+            }
+            if (m_diepte > 1 || nu - geteld < telElkeNs) {
+                return false;
+            }
+            geteld = nu;
+            return paginas(schema) - paginasVooraf >= stappaginas;
         };
         if (!wissen.isEmpty()) {
             sqlite3_stmt* st = opdracht(
@@ -372,6 +396,29 @@ bool Documentopslag::indexeerStap(const QString& schema, const QString& collecti
     }
 }
 
+// The pages of `schema`'s file as the current transaction leaves it, and those it changed: each of
+// these is in the journal, with its number and checksum.
+qint64 Documentopslag::paginas(const QString& schema) {
+    const auto pragma = [&](const QString& naam) {
+        sqlite3_stmt* st = opdracht(u"PRAGMA %1.%2"_s.arg(schema, naam));
+        Terugzetter t{st};
+        if (sqlite3_step(st) != SQLITE_ROW) {
+            faal(u"gelezen"_s);
+        }
+        return sqlite3_column_int64(st, 0);
+    };
+    qint64 uit = pragma(u"page_count"_s);
+    sqlite3_file* journaal = nullptr;
+    sqlite3_int64 grootte = 0;
+    if (sqlite3_file_control(m_db, schema.toUtf8().constData(), SQLITE_FCNTL_JOURNAL_POINTER, &journaal) ==
+            SQLITE_OK &&
+        journaal != nullptr && journaal->pMethods != nullptr &&
+        journaal->pMethods->xFileSize(journaal, &grootte) == SQLITE_OK) {
+        uit += grootte / (pragma(u"page_size"_s) + 8);
+    }
+    return uit;
+}
+
 QStringList Documentopslag::indexeerApart(const QString& accountbestand, const QString& gedeeldbestand,
                                           const QMap<QString, QStringList>& velden,
                                           const std::atomic<bool>* stop, const std::atomic<int>* voorrang) {
@@ -382,6 +429,7 @@ QStringList Documentopslag::indexeerApart(const QString& accountbestand, const Q
     opslag.m_wachttijd = 60000;
     for (auto it = velden.cbegin(); it != velden.cend() && !opslag.bouwStopt(); ++it) {
         const QString schema = schemaVan(it.key());
+        opslag.m_bouwschema = schema;
         QStringList nieuw;
         const QSet<QString>& klaar = opslag.geindexeerd(schema, it.key()).klaar;
         for (const QString& veld : it.value()) {

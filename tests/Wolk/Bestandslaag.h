@@ -1,6 +1,6 @@
 // A file layer over the system's, the default for the connections opened while it is installed: every
-// opening, read, truncation, sync and lock passes through it, and a test hooks in where it needs to (what a
-// power cut would leave on disk, a slow disk, a build caught halfway).
+// opening, read, write, truncation, sync and lock passes through it, and a test hooks in where it needs
+// to (what a power cut would leave on disk, a slow disk, a build caught halfway).
 #pragma once
 
 #include <QString>
@@ -18,6 +18,7 @@ public:
         std::function<void(const QString& pad)> voorOpenen;
         std::function<void(const QString& pad)> voorSync;
         std::function<void()> voorLezen;
+        std::function<void(const QString& pad, int bytes)> voorSchrijven;
         // Around asking for a lock of `niveau` (SQLITE_LOCK_SHARED …), the second with SQLite's answer.
         std::function<void(int niveau)> voorVergrendeling;
         std::function<void(int niveau, int rc)> naVergrendeling;
@@ -108,6 +109,9 @@ private:
         return echt(f)->pMethods->xRead(echt(f), buf, n, plek);
     }
     static int schrijf(sqlite3_file* f, const void* buf, int n, sqlite3_int64 plek) {
+        if (haken().voorSchrijven) {
+            haken().voorSchrijven(*bestand(f)->pad, n);
+        }
         return echt(f)->pMethods->xWrite(echt(f), buf, n, plek);
     }
     static int kortIn(sqlite3_file* f, sqlite3_int64 lengte) {

@@ -1155,6 +1155,112 @@ private slots:
         QCOMPARE(ids(wacht(vraag.haalOp())), verwacht);
     }
 
+    // On a disk whose every sync is slow, a write of the window that meets the first query's index build
+    // waits at most for one commit of the build beside its own: a step ends by what it wrote as well as
+    // by its time, and none begins while the writer waits; the build's do not sync the shared file. Each note
+    // comes as a commit of the build syncs, the first one that of the build's start; set against a
+    // plain commit on the same disk, not a clock, so that it holds on a loaded machine.
+    void eenSchrijverWachtHoogstensEenCommitVanDeBouw() {
+        // 100,000 lessons written behind the database's back, each {inschrijvingId: "iNNN"} in CBOR:
+        // some megabytes of entries for the build.
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) {
+            m_db->document(eigen(u"lessen/A"_s)).zet({{u"inschrijvingId"_s, u"a"_s}}, std::move(v));
+        }));
+        opBestand(u"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99999) "
+                  u"INSERT INTO documenten(collectie, id, inhoud) SELECT '"_s +
+                  eigen(u"lessen"_s) +
+                  u"', printf('L%06d', i), X'A16E' || CAST('inschrijvingId' AS BLOB) || X'64' || "
+                  u"CAST(printf('i%03d', i / 500) AS BLOB) FROM n"_s);
+        m_db.reset();
+        const QThread* venster = QThread::currentThread();
+        std::atomic<int> bouwcommits{0};
+        std::atomic<qint64> grootsteCommit{0};
+        std::atomic<qint64> geschreven{0};
+        Bestandslaag::Haken& haken = Bestandslaag::haken();
+        std::atomic<int> superjournalen{0};
+        haken.voorSync = [&](const QString& pad) {
+            // The journal's first sync begins a commit.
+            if (QThread::currentThread() != venster && pad.endsWith(u"-journal"_s)) {
+                ++bouwcommits;
+            }
+            // A commit over both files syncs a super-journal (and its folder) as well.
+            if (QThread::currentThread() != venster && pad.contains(u"-mj"_s)) {
+                ++superjournalen;
+            }
+            QThread::msleep(25);
+        };
+        // What the build writes to the file, as the commit that wrote it empties its journal.
+        haken.voorSchrijven = [&](const QString& pad, int bytes) {
+            if (QThread::currentThread() != venster && pad.endsWith(u".sqlite"_s)) {
+                geschreven += bytes;
+            }
+        };
+        haken.voorInkorting = [&](const QString& pad, sqlite3_file*, sqlite3_int64 lengte) {
+            if (QThread::currentThread() != venster && lengte == 0 && pad.endsWith(u"-journal"_s)) {
+                grootsteCommit = std::max(grootsteCommit.load(), geschreven.exchange(0));
+            }
+        };
+        Bestandslaag::installeer();
+        const auto opruimen = qScopeGuard([&] {
+            m_db.reset();
+            Bestandslaag::verwijder();
+        });
+        openDatabank();
+        int nummer = 0;
+        int fouten = 0;
+        // How long the window stands in a note's write: the write waits on the calling thread.
+        const auto schrijf = [&] {
+            QElapsedTimer klok;
+            klok.start();
+            m_db->document(eigen(u"notities/n%1"_s.arg(++nummer)))
+                .zet({{u"tekst"_s, u"x"_s}}, [&](const std::optional<Wolkfout>& f) { fouten += f ? 1 : 0; });
+            return klok.elapsed();
+        };
+        QList<qint64> gewoon;
+        for (int i = 0; i < 5; ++i) {
+            gewoon.append(schrijf());
+        }
+        std::sort(gewoon.begin(), gewoon.end());
+        const qint64 commit = gewoon.at(2);
+
+        QList<qint64> tijdens;
+        int gezien = 0;
+        bool klaar = false;
+        QTimer schrijver;
+        schrijver.callOnTimeout([&] {
+            if (!klaar && bouwcommits.load() > gezien) {
+                tijdens.append(schrijf());
+                gezien = bouwcommits.load();
+            }
+        });
+        schrijver.start(1);
+        const Zoekresultaat eerste =
+            wacht(m_db->collectie(eigen(u"lessen"_s)).waarGelijkAan(u"inschrijvingId"_s, u"i003"_s).haalOp());
+        klaar = true;
+        schrijver.stop();
+        verwerkGebeurtenissen();
+        QCOMPARE(eerste.documenten.size(), 500);
+        QCOMPARE(fouten, 0);
+        // The build writes the account's file alone.
+        QCOMPARE(superjournalen.load(), 0);
+        const QString waarden =
+            u"gewone commit %1 ms, schrijven tijdens de bouw %2, grootste commit van de bouw %3 B"_s.arg(
+                QString::number(commit),
+                [&] {
+                    QStringList t;
+                    for (const qint64 ms : std::as_const(tijdens)) {
+                        t.append(QString::number(ms));
+                    }
+                    return t.join(u' ');
+                }(),
+                QString::number(grootsteCommit.load()));
+        QVERIFY2(tijdens.size() >= 3, qPrintable(waarden));
+        // Twice a plain commit, and a moment for the rest of the window's work.
+        QVERIFY2(*std::max_element(tijdens.cbegin(), tijdens.cend()) <= 2 * commit + 30, qPrintable(waarden));
+        // A step's commit writes about a megabyte of pages to the file.
+        QVERIFY2(grootsteCommit.load() <= 2 << 20, qPrintable(waarden));
+    }
+
     // A build ends its step for a write of the window that waits for the lock, within the step, and the
     // sync of the commit that ends it does not count against that write's short wait for another
     // program: on a disk however slow no write is set aside for the program's own build, and the index
