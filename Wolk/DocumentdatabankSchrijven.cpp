@@ -35,6 +35,18 @@ QByteArray alsBytes(const Mutatiebatch& batch) {
     return QCborValue(cbor).toCbor();
 }
 
+// The file a batch writes alone: the account's, unless it writes a shared collection too (then
+// both, locked at the start as before). What it takes from the file of kept writes is this
+// connection's alone to write.
+QString eigenBestandVan(const Mutatiebatch& batch) {
+    for (const Mutatie& m : batch) {
+        if (Documentopslag::isGedeeld(m.collectie)) {
+            return {};
+        }
+    }
+    return u"main"_s;
+}
+
 // How long the writes that wait when the store closes still wait for it.
 constexpr int laatsteWachtMs = 5000;
 
@@ -125,7 +137,7 @@ Documentdatabank::Bewaring Documentdatabank::bewaar(Openstaand& batch, int wacht
     if (!m_backend->bevestigtMeteen()) {
         // Kept in the queue and shown at once; the backend answers later.
         try {
-            if (!o->probeerBegin(wachtMs)) {
+            if (!o->probeerBegin(wachtMs, eigenBestandVan(batch.batch))) {
                 return Bewaring::bezet;
             }
             batch.nummer = o->zetInWachtrij(alsBytes(batch.batch));
@@ -146,7 +158,7 @@ Documentdatabank::Bewaring Documentdatabank::bewaar(Openstaand& batch, int wacht
     QList<Wolkbackend::Wijziging> wijzigingen;
     try {
         // Applied and acknowledged in one transaction: a queue entry would be gone again at its commit.
-        if (!o->probeerBegin(wachtMs)) {
+        if (!o->probeerBegin(wachtMs, eigenBestandVan(batch.batch))) {
             return Bewaring::bezet;
         }
         wijzigingen = m_backend->verwerk(*o, m_uid, batch.batch, QDateTime::currentDateTimeUtc());

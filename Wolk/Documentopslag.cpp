@@ -245,7 +245,7 @@ void Documentopslag::begin() {
     }
 }
 
-bool Documentopslag::probeerBegin(int wachtMs) {
+bool Documentopslag::probeerBegin(int wachtMs, const QString& alleen) {
     if (m_diepte > 0) {
         begin();
         return true;
@@ -267,13 +267,14 @@ bool Documentopslag::probeerBegin(int wachtMs) {
     }
     char* fout = nullptr;
     int rc = SQLITE_OK;
-    if (m_bouwschema.isEmpty()) {
+    const QString& schema = alleen.isEmpty() ? m_bouwschema : alleen;
+    if (schema.isEmpty()) {
         rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, &fout);
     } else {
-        // Only the file the build writes: the commit of one file syncs it and its journal, that of
-        // two a super-journal and its folder as well (on a slow disk 5 syncs against 8). A write as
-        // the first statement waits for the lock as BEGIN IMMEDIATE does.
-        const QByteArray sql = "BEGIN; UPDATE " + m_bouwschema.toUtf8() + ".indexbouw SET tot=tot WHERE 0";
+        // Only the file that is written (the build's, or a batch's): the commit of one file syncs it
+        // and its journal, that of two a super-journal and its folder as well (on a slow disk 5 syncs
+        // against 8). A write as the first statement waits for the lock as BEGIN IMMEDIATE does.
+        const QByteArray sql = "BEGIN; UPDATE " + schema.toUtf8() + ".indexbouw SET tot=tot WHERE 0";
         rc = sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, &fout);
         if (rc != SQLITE_OK && !sqlite3_get_autocommit(m_db)) {
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -109,8 +109,11 @@ public:
     // `draaiTerug` after a `begin` that threw does nothing.
     void begin();
     // The same, waiting at most `wachtMs` for another connection's write lock: false when it stayed
-    // taken (nothing begun).
-    bool probeerBegin(int wachtMs);
+    // taken (nothing begun). With `alleen` ("main" or "gedeeld") it takes the write lock of that file
+    // alone: a commit of one file syncs less than one of two. Another file the transaction writes
+    // takes its lock then, which is only safe for one no other connection writes (the file of writes
+    // kept beside the account's).
+    bool probeerBegin(int wachtMs, const QString& alleen = {});
     void bevestig();
     void draaiTerug();
 

@@ -1159,7 +1159,8 @@ private slots:
     // waits at most for one commit of the build beside its own: a step ends by what it wrote as well as
     // by its time, and none begins while the writer waits; the build's do not sync the shared file. Each note
     // comes as a commit of the build syncs, the first one that of the build's start; set against a
-    // plain commit on the same disk, not a clock, so that it holds on a loaded machine.
+    // plain commit on the same disk (one row in a file of its own), not a clock, so that it holds on a
+    // loaded machine. The note's own commit costs no more than that: it syncs the account's file alone.
     void eenSchrijverWachtHoogstensEenCommitVanDeBouw() {
         // 100,000 lessons written behind the database's back, each {inschrijvingId: "iNNN"} in CBOR:
         // some megabytes of entries for the build.
@@ -1187,7 +1188,7 @@ private slots:
             if (QThread::currentThread() != venster && pad.contains(u"-mj"_s)) {
                 ++superjournalen;
             }
-            QThread::msleep(25);
+            QThread::msleep(50);
         };
         // What the build writes to the file, as the commit that wrote it empties its journal.
         haken.voorSchrijven = [&](const QString& pad, int bytes) {
@@ -1216,12 +1217,32 @@ private slots:
                 .zet({{u"tekst"_s, u"x"_s}}, [&](const std::optional<Wolkfout>& f) { fouten += f ? 1 : 0; });
             return klok.elapsed();
         };
+        // A plain commit on this disk: one row in a file of its own with the store's settings.
+        const qint64 commit = [&] {
+            sqlite3* db = nullptr;
+            sqlite3_open((m_map->path() + u"/gewoon.sqlite"_s).toUtf8().constData(), &db);
+            sqlite3_exec(db, "PRAGMA journal_mode=TRUNCATE; PRAGMA synchronous=FULL; CREATE TABLE t(x)",
+                         nullptr, nullptr, nullptr);
+            QList<qint64> tijden;
+            for (int i = 0; i < 5; ++i) {
+                QElapsedTimer klok;
+                klok.start();
+                sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT INTO t VALUES(1); COMMIT", nullptr, nullptr,
+                             nullptr);
+                tijden.append(klok.elapsed());
+            }
+            sqlite3_close(db);
+            std::sort(tijden.begin(), tijden.end());
+            return tijden.at(2);
+        }();
+        // The window's own write costs as much, not the sync of a second file beside it.
         QList<qint64> gewoon;
         for (int i = 0; i < 5; ++i) {
             gewoon.append(schrijf());
         }
         std::sort(gewoon.begin(), gewoon.end());
-        const qint64 commit = gewoon.at(2);
+        QVERIFY2(gewoon.at(2) <= commit + 30,
+                 qPrintable(u"gewone commit %1 ms, een notitie %2 ms"_s.arg(commit).arg(gewoon.at(2))));
 
         QList<qint64> tijdens;
         int gezien = 0;
