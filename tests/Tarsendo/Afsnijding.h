@@ -23,7 +23,7 @@ namespace afsnijding {
 
 using namespace Qt::StringLiterals;
 
-inline QString naamVan(const QWidget& w) {
+inline QString widgetnaam(const QWidget& w) {
     QString uit = QString::fromLatin1(w.metaObject()->className());
     if (!w.objectName().isEmpty())
         uit += u'#' + w.objectName();
@@ -140,7 +140,7 @@ inline QStringList afgesneden(const QWidget& venster) {
         if (vak.isEmpty())
             continue;
         const QString wat =
-            naamVan(*w) + u" \""_s +
+            widgetnaam(*w) + u" \""_s +
             (qobject_cast<const QScrollBar*>(w) ? QString() : w->property("text").toString()) + u'"';
         const auto* afkap = qobject_cast<const Afkaplabel*>(w);
         if (afkap && afkap->getoond() != afkap->text() && !afkap->getoond().endsWith(u'…'))
@@ -170,7 +170,7 @@ inline QStringList afgesneden(const QWidget& venster) {
                 zijwaarts && (tekst.left() < houder.left() - 1 || tekst.right() > houder.right() + 1);
             if (uitZij ||
                 (!kijkvenster && (tekst.top() < houder.top() - 2 || tekst.bottom() > houder.bottom() + 2))) {
-                fouten << wat + u" afgesneden door "_s + naamVan(*ouder);
+                fouten << wat + u" afgesneden door "_s + widgetnaam(*ouder);
                 break;
             }
             tekst = tekst.intersected(houder);
@@ -184,8 +184,8 @@ inline QStringList afgesneden(const QWidget& venster) {
         for (const auto& [w, tekst] : teksten)
             if (tekst.intersects(laagvak) && erboven(*laag, *w) &&
                 (qobject_cast<const QScrollBar*>(w) || !rolbaarVerder(*w)))
-                fouten << naamVan(*w) + u" \""_s + w->property("text").toString() + u"\" onder "_s +
-                              naamVan(*laag) + u" op "_s + QString::number(laagvak.x()) + u',' +
+                fouten << widgetnaam(*w) + u" \""_s + w->property("text").toString() + u"\" onder "_s +
+                              widgetnaam(*laag) + u" op "_s + QString::number(laagvak.x()) + u',' +
                               QString::number(laagvak.y()) + u' ' + QString::number(laagvak.width()) +
                               u"×"_s + QString::number(laagvak.height());
     }
@@ -199,7 +199,7 @@ inline QStringList breder(const QWidget& venster) {
     for (const QScrollArea* rol : venster.findChildren<QScrollArea*>())
         if (rol->isVisible() && rol->window() == &venster && rol->widgetResizable() && rol->widget() &&
             rol->horizontalScrollBar()->isVisible())
-            fouten << naamVan(*rol) + u" scrolt zijwaarts: "_s + naamVan(*rol->widget()) + u" is "_s +
+            fouten << widgetnaam(*rol) + u" scrolt zijwaarts: "_s + widgetnaam(*rol->widget()) + u" is "_s +
                           QString::number(rol->widget()->width()) + u" breed in "_s +
                           QString::number(rol->viewport()->width());
     return fouten;
