@@ -1,6 +1,6 @@
 #include "Tarsendo/Onderdelen/Zoekkeuzelijst.h"
 
-#include "Kern/Basis/Bijsnijden.h"
+#include "Kern/Basis/Zoekvorm.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Keuzeregelbeeld.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -178,8 +178,9 @@ Zoekkeuzelijst* Zoekkeuzelijst::toon(QList<Keuze> keuzes, QVariant selectie, con
 }
 
 bool Zoekkeuzelijst::vindt(const QString& naam, const QString& zoek) {
-    const QString gezocht = Bijsnijden::witruimte(zoek);
-    return gezocht.isEmpty() || naam.contains(gezocht, Qt::CaseInsensitive);
+    // Folded as every search of names is, so "zoe" finds "Zoë".
+    const QString gezocht = zoekvorm(zoek);
+    return gezocht.isEmpty() || zoekvorm(naam).contains(gezocht);
 }
 
 QStringList Zoekkeuzelijst::namen() const {
