@@ -120,6 +120,7 @@ protected:
         case QEvent::Show:
         case QEvent::Hide:
         case QEvent::Resize:
+        case QEvent::Move:
         case QEvent::LayoutRequest:
             if (!m_plaatstNog) {
                 m_plaatstNog = true;
@@ -150,6 +151,8 @@ private:
                 if (rolbalk->orientation() == Qt::Vertical)
                     randen.append(rolbalk);
             for (QWidget* rand : std::as_const(randen)) {
+                // A side column that shows, folds or changes width later moves the view again.
+                rand->installEventFilter(this);
                 if (!rand->isVisibleTo(this))
                     continue;
                 const QRect randvak(rand->mapTo(this, QPoint()), rand->size());
