@@ -128,15 +128,16 @@ inline void rolNaarEinde(const QWidget& venster) {
 }
 
 // The word of a wrapping plain-text label that is wider than its line: the label shows only its
-// first letters.
+// first letters. A zero-width space is a place to break too; a label that cuts itself off says so.
 inline QString breedsteWoord(const QWidget& w) {
     const auto* label = qobject_cast<const QLabel*>(&w);
-    if (!label || !label->wordWrap() || label->textFormat() == Qt::RichText ||
+    if (!label || !label->wordWrap() || kaptZelfAf(w) || label->textFormat() == Qt::RichText ||
         (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
         return {};
     const QFontMetricsF maten(label->font());
     const int breedte = label->contentsRect().width() - 2 * label->margin();
-    for (const QString& woord : label->text().split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts))
+    for (const QString& woord :
+         label->text().split(QRegularExpression(u"[\\s\u200B]+"_s), Qt::SkipEmptyParts))
         if (maten.horizontalAdvance(woord) > breedte + 1)
             return woord;
     return {};
