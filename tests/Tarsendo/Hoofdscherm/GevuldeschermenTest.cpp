@@ -1,8 +1,8 @@
 // The screens the navigation matrix walks empty, walked as a teacher has them: a lesson moment
 // chosen, a recital with its participants, a year plan open with its goals. At the window's least
-// size, at the first size and at the sizes of a laptop scaled to 150 % and 125 %, no text is cut or
-// covered, scrolled to the top and to the end, and no page that follows its column's width scrolls
-// sideways.
+// size, at the sizes of a laptop scaled to 150 % and 125 %, at the first size and maximised on a
+// 1440 × 900 screen, no text is cut or covered, scrolled to the top and to the end, and no page that
+// follows its column's width scrolls sideways.
 #include "../../Kern/Opstelling.h"
 #include "Afdruk.h"
 #include "Afsnijding.h"
@@ -161,6 +161,7 @@ void GevuldeschermenTest::heel_data() {
         {"150 %", QSize(960, 586)},
         {"125 %", QSize(1152, 704)},
         {"eerste maat", Werkplek::beginmaat},
+        {"1440 × 900", QSize(1440, 900)},
     };
     const QList<std::tuple<const char*, Z, Keuze>> schermen{
         {"Lesmomenten met een lesmoment", Z::lesmomenten, kiesLesmoment},
