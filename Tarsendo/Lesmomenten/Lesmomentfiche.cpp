@@ -362,6 +362,9 @@ void Lesmomentfiche::toon() {
     m_jaarplanknop->setVisible(m_model->toontJaarplan());
     toonDeelnemers();
     m_lijst->toon();
+    // What the cards need may have changed with what they show.
+    if (isVisible())
+        geefKolomRuimte();
 }
 
 void Lesmomentfiche::toonDeelnemers() {

@@ -9,9 +9,9 @@ class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
-// One participant of a recital in the detail: avatar, name and subject, the programme in two lines,
-// a paperclip when there are attachments; a click opens the programme. Every row but the first has a
-// line above it.
+// One participant of a recital in the detail: avatar, name and subject, the programme in two lines
+// (beside the name, or under it where the row is narrow), a paperclip when there are attachments; a
+// click opens the programme. Every row but the first has a line above it.
 class Deelnemersrij : public QWidget {
     Q_OBJECT
 
