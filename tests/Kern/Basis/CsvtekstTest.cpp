@@ -3,12 +3,12 @@
 // characters, a text and a mixed file of megabytes in little memory, and the written form with its
 // formula guard, read back to the same cells.
 #include "Geheugengrens.h"
+#include "Vreemdebestanden.h"
 
 #include "Kern/Basis/Csvbestand.h"
 #include "Kern/Basis/Csvtekst.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -18,27 +18,7 @@ namespace {
 using Tabel = QList<QStringList>;
 using Regels = QList<qsizetype>;
 using Verdwaald = Csvtabel::Verdwaald;
-
-QByteArray alsUtf16(const QString& tekst, QSysInfo::Endian volgorde, bool bom) {
-    QByteArray uit;
-    if (bom)
-        uit += volgorde == QSysInfo::LittleEndian ? "\xFF\xFE" : "\xFE\xFF";
-    for (const QChar c : tekst) {
-        const char laag = char(c.unicode() & 0xFF);
-        const char hoog = char(c.unicode() >> 8);
-        uit += volgorde == QSysInfo::LittleEndian ? laag : hoog;
-        uit += volgorde == QSysInfo::LittleEndian ? hoog : laag;
-    }
-    return uit;
-}
-
-QByteArray willekeurig(qsizetype grootte) {
-    QByteArray uit(grootte, Qt::Uninitialized);
-    QRandomGenerator bron(209);
-    for (char& b : uit)
-        b = char(bron.bounded(256));
-    return uit;
-}
+using Vreemdebestanden::alsUtf16;
 
 } // namespace
 
@@ -108,10 +88,10 @@ private slots:
                                                           "an;B\x1B[0m\x7F\n",
                                                           13)
                                             << u"Jo\u0000an;B\u001B[0m\u007F\n"_s << false << Regels{};
-        const QByteArray ruis = willekeurig(200 * 1024);
+        const QByteArray ruis = Vreemdebestanden::willekeurig(200 * 1024);
         QTest::newRow("willekeurige bytes")
             << ruis << ::bestandstekst(ruis) << true << ::leesBestandstekst(ruis).gemengdeRegels;
-        const QByteArray png = QByteArray("\x89PNG\r\n\x1A\n\x00\x00\x00\rIHDR", 16) + willekeurig(2000);
+        const QByteArray png = Vreemdebestanden::beeld("png");
         QTest::newRow("png") << png << ::bestandstekst(png) << true
                              << ::leesBestandstekst(png).gemengdeRegels;
     }
