@@ -77,10 +77,17 @@ QList<Regel> getoond(const QList<Regel>& regels, Vak vak) {
     return uit;
 }
 
+namespace {
+
+// The name the row was read under: `naam` is what is shown, the address what was found.
+QString bestandsnaam(const Regel& regel) {
+    return regel.url.isEmpty() ? regel.naam : regel.url.fileName();
+}
+
+} // namespace
+
 std::optional<QString> bezwaarVoor(const Regel& regel, const Administratie& administratie) {
-    // The name the row was read under: `naam` is what is shown, the address what was found.
-    const QString bestandsnaam = regel.url.isEmpty() ? regel.naam : regel.url.fileName();
-    const qint64 grens = Bestandstypen::isGeluid(bestandsnaam) ? grootsteGeluid : grootsteBestand;
+    const qint64 grens = Bestandstypen::isGeluid(bestandsnaam(regel)) ? grootsteGeluid : grootsteBestand;
     if (regel.bytes > grens)
         return teGroot;
     if (!regel.doel.isWerk())
@@ -92,6 +99,13 @@ std::optional<QString> bezwaarVoor(const Regel& regel, const Administratie& admi
         if (bestand.naam == regel.naam)
             return staatErAlBij;
     return std::nullopt;
+}
+
+std::optional<QString> inhoudsbezwaar(const Regel& regel, QByteArrayView data) {
+    const QString naam = bestandsnaam(regel);
+    if (Bestandstypen::kloptInhoud(naam, data))
+        return std::nullopt;
+    return Bestandstypen::isGeluid(naam) ? geenGeluid : geenPdf;
 }
 
 void zetBezwaren(QList<Regel>& regels, const Administratie& administratie) {
