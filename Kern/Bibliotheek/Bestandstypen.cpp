@@ -101,6 +101,12 @@ bool isGeluid(const QString& naam) {
     return mimeSoort(naam).value_or(QString()).startsWith(u"audio/"_s);
 }
 
+std::optional<QString> inhoudsbezwaar(const QString& naam, QByteArrayView data) {
+    if (kloptInhoud(naam, data))
+        return std::nullopt;
+    return isGeluid(naam) ? u"is geen geluidsbestand, al heet het zo"_s : u"is geen pdf, al heet het zo"_s;
+}
+
 QStringList extensies() {
     QStringList uit;
     for (const Type& type : tabel)

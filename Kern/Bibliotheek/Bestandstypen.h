@@ -22,6 +22,9 @@ bool isPdf(QByteArrayView data);
 // AIFF, CAF). False for a name the table does not know. A file named for one kind and holding another
 // (a text named ".pdf") is no file of its kind.
 bool kloptInhoud(const QString& naam, QByteArrayView data);
+// Why data under that name is no file a work takes, as a photo is refused that holds no picture: "is
+// geen pdf, al heet het zo" or "is geen geluidsbestand, al heet het zo"; none when `kloptInhoud`.
+std::optional<QString> inhoudsbezwaar(const QString& naam, QByteArrayView data);
 // The extensions of the table, in its order.
 QStringList extensies();
 // The filter line of an open dialog for them: "Pdf en geluid (*.pdf *.m4a …)".

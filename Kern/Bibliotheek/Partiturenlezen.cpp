@@ -77,17 +77,10 @@ QList<Regel> getoond(const QList<Regel>& regels, Vak vak) {
     return uit;
 }
 
-namespace {
-
-// The name the row was read under: `naam` is what is shown, the address what was found.
-QString bestandsnaam(const Regel& regel) {
-    return regel.url.isEmpty() ? regel.naam : regel.url.fileName();
-}
-
-} // namespace
-
 std::optional<QString> bezwaarVoor(const Regel& regel, const Administratie& administratie) {
-    const qint64 grens = Bestandstypen::isGeluid(bestandsnaam(regel)) ? grootsteGeluid : grootsteBestand;
+    // The name the row was read under: `naam` is what is shown, the address what was found.
+    const QString bestandsnaam = regel.url.isEmpty() ? regel.naam : regel.url.fileName();
+    const qint64 grens = Bestandstypen::isGeluid(bestandsnaam) ? grootsteGeluid : grootsteBestand;
     if (regel.bytes > grens)
         return teGroot;
     if (!regel.doel.isWerk())
@@ -99,13 +92,6 @@ std::optional<QString> bezwaarVoor(const Regel& regel, const Administratie& admi
         if (bestand.naam == regel.naam)
             return staatErAlBij;
     return std::nullopt;
-}
-
-std::optional<QString> inhoudsbezwaar(const Regel& regel, QByteArrayView data) {
-    const QString naam = bestandsnaam(regel);
-    if (Bestandstypen::kloptInhoud(naam, data))
-        return std::nullopt;
-    return Bestandstypen::isGeluid(naam) ? geenGeluid : geenPdf;
 }
 
 void zetBezwaren(QList<Regel>& regels, const Administratie& administratie) {

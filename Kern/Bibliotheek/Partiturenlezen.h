@@ -26,8 +26,6 @@ inline constexpr qint64 grootsteBestand = 20'971'520;
 
 inline const QString teGroot = QStringLiteral("te groot");
 inline const QString staatErAlBij = QStringLiteral("staat er al bij");
-inline const QString geenPdf = QStringLiteral("is geen pdf, al heet het zo");
-inline const QString geenGeluid = QStringLiteral("is geen geluidsbestand, al heet het zo");
 
 using Opgeladen = QMap<Werk::Bestand::Soort, int>;
 
@@ -50,10 +48,6 @@ std::optional<QString> bezwaarVoor(const Regel& regel, const Administratie& admi
 // Every row's objection again; a later row with the name of an earlier row for the same work that
 // goes along also "staat er al bij", so a work never gets the same name twice from one batch.
 void zetBezwaren(QList<Regel>& regels, const Administratie& administratie);
-
-// Why the file read for a row is not stored: `geenPdf` or `geenGeluid` when its bytes are not of the
-// kind its name says (`Bestandstypen::kloptInhoud`), as a photo is refused that holds no picture.
-std::optional<QString> inhoudsbezwaar(const Regel& regel, QByteArrayView data);
 
 // A choice by hand: the target set, `handmatig` on, `zekerheid` cleared and the objections checked
 // again. False, and nothing changed, for an id that is not in the list.

@@ -246,8 +246,9 @@ QCoro::Task<> PartiturenlezenModel::laadAllesOp() {
 
         std::optional<QByteArray> data = m_lezer.lees ? m_lezer.lees(regel.url.toLocalFile()) : std::nullopt;
         // Looked at before anything is made or stored: a text named ".pdf" is no score.
-        const std::optional<QString> waarom = !data ? std::optional(u"kon niet gelezen worden"_s)
-                                                    : Partiturenlezen::inhoudsbezwaar(regel, *data);
+        const std::optional<QString> waarom =
+            !data ? std::optional(u"kon niet gelezen worden"_s)
+                  : Bestandstypen::inhoudsbezwaar(regel.url.fileName(), *data);
         if (waarom) {
             mislukt(regel.naam, *waarom);
             ++m_klaar;
