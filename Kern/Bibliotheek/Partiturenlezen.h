@@ -6,7 +6,6 @@
 #include "Kern/Bibliotheek/Partituurkoppeling.h"
 #include "Kern/Bibliotheek/Werk.h"
 
-#include <QByteArrayView>
 #include <QList>
 #include <QMap>
 #include <QString>
