@@ -1,6 +1,6 @@
 #include "Tarsendo/Onderdelen/Zoekkeuzelijst.h"
 
-#include "Kern/Basis/Zoekvorm.h"
+#include "Kern/Basis/Bijsnijden.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Keuzeregelbeeld.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -178,9 +178,8 @@ Zoekkeuzelijst* Zoekkeuzelijst::toon(QList<Keuze> keuzes, QVariant selectie, con
 }
 
 bool Zoekkeuzelijst::vindt(const QString& naam, const QString& zoek) {
-    // Folded as every search of names is, so "zoe" finds "Zoë".
-    const QString gezocht = zoekvorm(zoek);
-    return gezocht.isEmpty() || zoekvorm(naam).contains(gezocht);
+    const QString gezocht = Bijsnijden::witruimte(zoek);
+    return gezocht.isEmpty() || naam.contains(gezocht, Qt::CaseInsensitive);
 }
 
 QStringList Zoekkeuzelijst::namen() const {

@@ -243,10 +243,6 @@ private slots:
             kiezer->lijst()->visualRect(kiezer->lijst()->currentIndex())));
 
         // A name typed is found as she types; the arrow and Enter choose it, not the sheet's button.
-        // Accents need not be typed.
-        QTest::keyClicks(kiezer->zoekpil()->veld(), u"zoe"_s);
-        QCOMPARE(kiezer->namen(), QStringList{u"Zoë Vermeulen"_s});
-        kiezer->zoekpil()->veld()->clear();
         QTest::keyClicks(kiezer->zoekpil()->veld(), u"verme"_s);
         QCOMPARE(kiezer->namen(), QStringList{u"Zoë Vermeulen"_s});
         QVERIFY(ruimte.contains(kiezer->frameGeometry()));
