@@ -29,7 +29,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -119,13 +118,8 @@ QWidget* Lesopnames::maakRechts() {
     QWidget* rechts = kopRechts({m_opnemen, m_stoppen});
     connect(m_opnemen, &QAbstractButton::clicked, m_model, [this] { m_model->neemOp(); });
     connect(m_stoppen, &QAbstractButton::clicked, m_model, &LesopnamesModel::stop);
-    // Only while "Stoppen" shows.
-    auto* snel = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period), this);
-    snel->setContext(Qt::WindowShortcut);
-    connect(snel, &QShortcut::activated, m_stoppen, [this] {
-        if (m_model->neemtOp())
-            m_model->stop();
-    });
+    // Ctrl+. is the window's recording notice's: a second shortcut on the key would leave both
+    // ambiguous, and Qt fires neither.
     return rechts;
 }
 

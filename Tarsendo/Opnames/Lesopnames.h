@@ -23,8 +23,9 @@ class QVBoxLayout;
 class Speelknop;
 class Speler;
 
-// The card "Opnames" of a lesson sheet: recording and stopping (Ctrl+.), the line while it records, a
-// row per recording with its play button, time and menu, and the sheets and questions of the menu.
+// The card "Opnames" of a lesson sheet: recording and stopping (Ctrl+. through the window's recording
+// notice), the line while it records, a row per recording with its play button, time and menu, and the
+// sheets and questions of the menu.
 class Lesopnames : public Lesbladkaart {
     Q_OBJECT
 

@@ -1,5 +1,5 @@
 // The recording notice: its times, and in the window the one notice while the desk records, whose
-// "Stop" leaves the recording for the lesson sheet and whose "Weg" throws it away.
+// "Stop" and Ctrl+. leave the recording for the lesson sheet and whose "Weg" throws it away.
 #include "Tarsendo/Opnames/Opnamemelding.h"
 #include "../Afdruk.h"
 #include "../Hoofdschermopstelling.h"
@@ -8,11 +8,14 @@
 #include "Kern/Academies/Voorbeeld.h"
 #include "Tarsendo/Lessen/Lesblad.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
+#include "Tarsendo/Lessen/Lesbladtekst.h"
+#include "Tarsendo/Onderdelen/Tekstvak.h"
 #include "Tarsendo/Opnames/OpnamemeldingModel.h"
 #include "Tarsendo/Venster/Hoofdpagina.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -131,8 +134,14 @@ private slots:
     }
 
     // In the application's own window the lesson sheet records through the window's desk; the
-    // notice's "Stop" ends with the recording in that lesson.
+    // notice's "Stop", or Ctrl+. while she types in "Lesinhoud", ends with the recording in that lesson.
+    void lesbladNeemtOpLangsDeBalie_data() {
+        QTest::addColumn<bool>("sneltoets");
+        QTest::newRow("Stop") << false;
+        QTest::newRow("Ctrl+.") << true;
+    }
     void lesbladNeemtOpLangsDeBalie() {
+        QFETCH(bool, sneltoets);
         const QDateTime nu(QDate(2026, 10, 7), QTime(14, 10), QTimeZone("Europe/Brussels"));
         Opstelling o;
         VasteKlok klok(nu);
@@ -159,7 +168,8 @@ private slots:
                 [&](HoofdSchermModel::Stand& s) { s.geselecteerdeInschrijving = inschrijvingId; });
             scherm.resize(1440, 900);
             scherm.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&scherm));
+            scherm.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&scherm));
             auto* blad = qobject_cast<Lesblad*>(scherm.detail());
             QVERIFY(blad);
             QCOMPARE(&blad->staat().opnemer(), static_cast<Opnemer*>(opnemer));
@@ -177,7 +187,16 @@ private slots:
             afdruk(scherm, u"opnamemelding-kleinst"_s);
 
             opnemer->opname = Opnemer::Opname{"klank", 65.4};
-            QTest::mouseClick(melding->findChild<QAbstractButton*>(u"stop"_s), Qt::LeftButton);
+            if (sneltoets) {
+                QPlainTextEdit* inhoud = blad->tekst()->eersteRij()->linkervak()->editor();
+                QTest::mouseClick(inhoud->viewport(), Qt::LeftButton);
+                QTest::keyClick(inhoud, Qt::Key_Period, Qt::ControlModifier);
+                QCOMPARE(inhoud->toPlainText(), QString());
+            } else {
+                QTest::mouseClick(melding->findChild<QAbstractButton*>(u"stop"_s), Qt::LeftButton);
+            }
+            QCOMPARE(opnemer->stops, 1);
+            QVERIFY(!opnemer->neemtOp());
             QCOMPARE(balie.klaar(), std::nullopt);
             QCOMPARE(blad->staat().les().opnames.size(), 1);
             QCOMPARE(blad->staat().les().opnames.first().duur, 65.4);
