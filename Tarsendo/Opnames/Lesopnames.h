@@ -17,6 +17,7 @@ class Opnemer;
 class QDialog;
 class QLabel;
 class QLineEdit;
+class Ballon;
 class QMenu;
 class QMessageBox;
 class QVBoxLayout;
@@ -53,6 +54,7 @@ private:
     void toonInkortblad();
     void toonWerkkiezer();
     void toonDeelblad();
+    void toonStartfout();
 
     Administratie& m_administratie;
     std::optional<QString> m_leerlingId;
@@ -61,7 +63,6 @@ private:
     Getekendeknop* m_stoppen = nullptr;
     QWidget* m_opnameregel = nullptr;
     QLabel* m_opnametekst = nullptr;
-    QLabel* m_fout = nullptr;
     struct Rijdelen {
         QString id;
         Speelknop* knop;
@@ -72,4 +73,5 @@ private:
     QPointer<QDialog> m_werkkiezer;
     QPointer<QDialog> m_deelblad;
     QPointer<QMessageBox> m_meldingvenster;
+    QPointer<Ballon> m_startfout;
 };
