@@ -425,6 +425,8 @@ void LesbladTest::tabGaatVerderMetEenFocusring() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), mail);
     QVERIFY(mail->grab().toImage() != zonder);
+    if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
+        QTest::qWait(300); // the picture once the bar has come to rest
     afdruk(scherm, u"lesblad-focusring-1440x900"_s);
     QTest::keyClick(mail, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), opdrachten);
@@ -447,7 +449,8 @@ void LesbladTest::tabGaatVerderMetEenFocusring() {
     QTest::mouseClick(opdrachten->viewport(), Qt::LeftButton);
     QTest::keyClick(opdrachten, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), mail);
-    QTest::qWait(50);
+    if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
+        QTest::qWait(300);
     afdruk(scherm, u"lesblad-focusring-kleinst"_s);
     blad->staat().bewaarNu();
     QCOMPARE(blad->staat().les().lesinhoud, u"Toonladders"_s);
