@@ -4,6 +4,7 @@
 #include "Tarsendo/Opnames/Opnamemelding.h"
 #include "../Afdruk.h"
 #include "../Hoofdschermopstelling.h"
+#include "../Rustmeter.h"
 #include "../Testscherm.h"
 #include "Geluid/Nepopnemer.h"
 #include "Geluid/Opnamebalie.h"
@@ -20,6 +21,7 @@
 #include "Tarsendo/Venster/Hoofdpagina.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -210,10 +212,11 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto* melding = v.scherm->findChild<Opnamemelding*>();
         QVERIFY(melding);
-        QTest::qWait(50);
+        Rustmeter rust(*v.scherm);
+        QCOMPARE(rust.wacht(), QStringList());
         afdruk(*v.scherm, u"opnamemelding-1440x900"_s);
         v.scherm->resize(Hoofdpagina::minimumGrootte);
-        QTest::qWait(50);
+        QCOMPARE(rust.wacht(), QStringList());
         QVERIFY(melding->isVisible());
         afdruk(*v.scherm, u"opnamemelding-kleinst"_s);
 
@@ -221,6 +224,8 @@ private slots:
         if (sneltoets) {
             QPlainTextEdit* inhoud = v.blad->tekst()->eersteRij()->linkervak()->editor();
             QTest::mouseClick(inhoud->viewport(), Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), inhoud);
+            QVERIFY(QApplication::activeWindow() == v.scherm.get());
             QTest::keyClick(inhoud, Qt::Key_Period, Qt::ControlModifier);
             QCOMPARE(inhoud->toPlainText(), QString());
         } else {
@@ -244,13 +249,15 @@ private slots:
         QFETCH(QSize, maat);
         Lesbladvenster v(std::make_unique<Microfoonloos>());
         QVERIFY(v.blad);
+        Rustmeter rust(*v.scherm);
         v.scherm->resize(maat);
-        QTest::qWait(50);
+        QCOMPARE(rust.wacht(), QStringList());
         auto* knop = v.blad->findChild<QAbstractButton*>(u"opnemen"_s);
         QVERIFY(knop);
         for (QWidget* w = knop->parentWidget(); w; w = w->parentWidget())
             if (auto* rol = qobject_cast<QScrollArea*>(w))
                 rol->ensureWidgetVisible(knop); // she scrolls down to the card
+        QCOMPARE(rust.wacht(), QStringList());
         for (int poging = 0; poging < 2; ++poging) {
             QTest::mouseClick(knop, Qt::LeftButton);
             QPointer<Ballon> ballon;
