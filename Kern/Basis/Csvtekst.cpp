@@ -31,6 +31,97 @@ QString alsWindows1252(QByteArrayView data) {
     return uit;
 }
 
+// The line breaks of bytes in UTF-8 or Windows-1252: LF, CR and CR LF, which mean the same in both.
+qsizetype regeleinde(QByteArrayView bytes, qsizetype vanaf) {
+    for (qsizetype i = vanaf; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n')
+            return i + 1;
+        if (bytes[i] == '\r')
+            return i + 1 < bytes.size() && bytes[i + 1] == '\n' ? i + 2 : i + 1;
+    }
+    return bytes.size();
+}
+
+// Whether the bytes hold a character written in UTF-8 of two bytes or more: a lead byte with the
+// continuation bytes it asks for, neither an overlong form nor a surrogate.
+bool houdtUtf8Teken(QByteArrayView bytes) {
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const unsigned char b = byte(i);
+        if (b < 0xC2 || b > 0xF4)
+            continue;
+        const qsizetype lengte = b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        if (i + lengte > bytes.size())
+            continue;
+        // The second byte's range: narrower after E0, ED, F0 and F4.
+        const unsigned char laag = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
+        const unsigned char hoog = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
+        bool heel = byte(i + 1) >= laag && byte(i + 1) <= hoog;
+        for (qsizetype k = 2; heel && k < lengte; ++k)
+            heel = byte(i + k) >= 0x80 && byte(i + k) <= 0xBF;
+        if (heel)
+            return true;
+    }
+    return false;
+}
+
+enum class Utf16 { nee, littleEndian, bigEndian };
+
+// UTF-16 by its byte-order mark, else by its NUL bytes: text of the Latin letters in UTF-16 has one
+// on every other byte, and hardly any between. A picture's NULs come in runs, over both.
+Utf16 utf16(QByteArrayView bytes) {
+    if (bytes.startsWith("\xFF\xFE"))
+        return Utf16::littleEndian;
+    if (bytes.startsWith("\xFE\xFF"))
+        return Utf16::bigEndian;
+    const qsizetype paren = std::min<qsizetype>(bytes.size(), 4096) / 2;
+    qsizetype even = 0;
+    qsizetype oneven = 0;
+    for (qsizetype i = 0; i < paren; ++i) {
+        even += bytes[2 * i] == '\0';
+        oneven += bytes[2 * i + 1] == '\0';
+    }
+    if (oneven * 2 > paren && even * 10 < paren)
+        return Utf16::littleEndian;
+    if (even * 2 > paren && oneven * 10 < paren)
+        return Utf16::bigEndian;
+    return Utf16::nee;
+}
+
+QString alsUtf16(QByteArrayView bytes, Utf16 volgorde) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        bytes = bytes.sliced(2);
+    QStringDecoder decoder(volgorde == Utf16::littleEndian ? QStringDecoder::Utf16LE
+                                                           : QStringDecoder::Utf16BE,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+// Each line as what it is: UTF-8 when it is valid UTF-8 that gives fewer than four replacement
+// characters, else Windows-1252. A line that is not valid UTF-8 yet holds a UTF-8 character has two
+// encodings in it; it is read as Windows-1252 and counted.
+void alsRegels(QByteArrayView bytes, Bestandstekst& uit) {
+    uit.tekst.reserve(bytes.size());
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    qsizetype nummer = 0;
+    for (qsizetype begin = 0; begin < bytes.size();) {
+        const qsizetype einde = regeleinde(bytes, begin);
+        const QByteArrayView regel = bytes.sliced(begin, einde - begin);
+        ++nummer;
+        begin = einde;
+        utf8.resetState();
+        const QString gelezen = utf8.decode(regel);
+        if (!utf8.hasError() && gelezen.count(QChar::ReplacementCharacter) < 4) {
+            uit.tekst += gelezen;
+            continue;
+        }
+        uit.tekst += alsWindows1252(regel);
+        if (utf8.hasError() && houdtUtf8Teken(regel))
+            uit.gemengdeRegels.append(nummer);
+    }
+}
+
 // The lines of a text and, in the line being walked, its characters (grapheme clusters). A cluster
 // never reaches across a line break (CR LF aside), so clusters are found one line at a time; in a line
 // of only characters below U+0300 (no combining mark, joiner or other character that clusters lies
@@ -107,31 +198,67 @@ private:
     std::optional<QTextBoundaryFinder> m_grenzen;
 };
 
-// Whether quoting that begins at `vanaf` ends: at a quote not followed by a second one.
-bool wordtGesloten(QStringView tekst, qsizetype vanaf) {
-    for (qsizetype i = vanaf; i < tekst.size(); ++i) {
+// What the quote at `open` of the first line opens to the reader. The quoting it opens holds the first
+// line's break, so it must begin a cell (white space before it at most) and end one: at a quote not
+// followed by a second one, then a separator or a line break, white space between at most. The reader's
+// separator is not known yet: any of the three counts. Nothing when it opens no quoting, else the
+// separator after it (a null character at a line break or the end).
+std::optional<QChar> aanhalingseinde(QStringView tekst, qsizetype open) {
+    const auto scheiding = [](QChar c) { return c == u';' || c == u',' || c == u'\t'; };
+    for (qsizetype i = open; i-- > 0 && !scheiding(tekst[i]);)
+        if (!Bijsnijden::isWitruimte(tekst[i].unicode()))
+            return std::nullopt;
+    for (qsizetype i = open + 1; i < tekst.size(); ++i) {
         if (tekst[i] != u'"')
             continue;
-        if (i + 1 >= tekst.size() || tekst[i + 1] != u'"')
-            return true;
-        ++i;
+        if (i + 1 < tekst.size() && tekst[i + 1] == u'"') {
+            ++i;
+            continue;
+        }
+        for (qsizetype k = i + 1; k < tekst.size(); ++k) {
+            if (scheiding(tekst[k]))
+                return tekst[k];
+            if (Bijsnijden::isRegeleinde(tekst[k].unicode()))
+                return QChar();
+            if (!Bijsnijden::isWitruimte(tekst[k].unicode()))
+                return std::nullopt;
+        }
+        return QChar();
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
 
-QString bestandstekst(const QByteArray& data) {
+Bestandstekst leesBestandstekst(const QByteArray& data) {
     QByteArrayView bytes(data);
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-    // The mark is gone already; a second one stays in the text.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    const QString tekst = utf8.decode(bytes);
-    if (utf8.hasError() || tekst.count(QChar::ReplacementCharacter) >= 4)
-        return alsWindows1252(bytes);
-    return tekst;
+    Bestandstekst uit;
+    if (const Utf16 volgorde = utf16(bytes); volgorde != Utf16::nee) {
+        uit.tekst = alsUtf16(bytes, volgorde);
+    } else {
+        // The mark is gone already; a second one stays in the text.
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        QString tekst = utf8.decode(bytes);
+        if (!utf8.hasError() && tekst.count(QChar::ReplacementCharacter) < 4) {
+            uit.tekst = std::move(tekst);
+        } else {
+            tekst = QString();
+            alsRegels(bytes, uit);
+        }
+    }
+    const qsizetype stuurtekens = std::count_if(uit.tekst.cbegin(), uit.tekst.cend(), [](QChar teken) {
+        return Stuurtekens::isStuurteken(teken.unicode());
+    });
+    // A list may hold a stray one; a picture or random bytes hold one in eight.
+    uit.geenTekst = stuurtekens >= 8 && stuurtekens * 20 > uit.tekst.size();
+    return uit;
+}
+
+QString bestandstekst(const QByteArray& data) {
+    return leesBestandstekst(data).tekst;
 }
 
 QChar scheidingsteken(QStringView tekst) {
@@ -162,10 +289,19 @@ QChar scheidingsteken(QStringView tekst) {
         }
         return tussenAanhalingstekens ? std::optional(opening) : std::nullopt;
     };
-    // A quote the rest of the text never closes is a plain character to the reader: what follows it on
-    // the first line counts as well.
-    if (const std::optional<qsizetype> open = tel(regel); open && !wordtGesloten(tekst, *open + 1))
-        tel(regel.sliced(*open + 1));
+    // A quote that opens no quoting to the reader (the rest of the text never closes it, or the quoting
+    // would end in the middle of a cell) is a plain character: what follows it on the first line counts
+    // as well. Quoting that does ends at a separator, which counts where the line shows none outside
+    // quotes.
+    if (const std::optional<qsizetype> open = tel(regel)) {
+        const std::optional<QChar> einde = aanhalingseinde(tekst, *open);
+        if (!einde) {
+            tel(regel.sliced(*open + 1));
+        } else if (!tab && !puntkomma) {
+            tab = *einde == u'\t';
+            puntkomma = *einde == u';';
+        }
+    }
     if (tab)
         return u'\t';
     if (puntkomma)
@@ -180,12 +316,31 @@ Csvtabel leesCsvtabel(QStringView tekst) {
     QStringList rij;
     QString cel;
     bool tussenAanhalingstekens = false;
-    // Where the open quote began: the walk goes back there when the text ends inside it.
+    // Where the open quote began: the walk goes back there when the text ends inside it, or when its
+    // quoting held a line break and does not end a cell as quoting must.
     qsizetype na = 0;
     qsizetype celVoor = 0;
-    const auto eindigRij = [&] {
+    bool bijBegin = false;
+    bool overRegel = false;
+    // Whether the cell holds more than white space, looked at once per character.
+    bool begonnen = false;
+    qsizetype nagekeken = 0;
+    const auto celBegonnen = [&] {
+        for (; !begonnen && nagekeken < cel.size(); ++nagekeken)
+            begonnen = !Bijsnijden::isWitruimte(cel[nagekeken].unicode());
+        return begonnen;
+    };
+    const auto eindigCel = [&] {
         rij.append(cel);
         cel.clear();
+        begonnen = false;
+        nagekeken = 0;
+    };
+    // The quote that closed the first stray quoting, until the walk that reads its opening as a plain
+    // character passes it again and names its row.
+    std::optional<qsizetype> sluitplek;
+    const auto eindigRij = [&] {
+        eindigCel();
         bool leeg = true;
         for (QString& c : rij) {
             // Most cells have nothing to trim: no copy for them.
@@ -199,6 +354,27 @@ Csvtabel leesCsvtabel(QStringView tekst) {
             uit.rijen.append(std::move(rij));
         rij.clear();
         rij.reserve(breedte);
+    };
+    // After a closing quote: white space (and control characters, left out) at most, then the separator,
+    // a line break or the end of the text.
+    const auto eindigtCel = [&](QStringView regel, qsizetype vanaf) {
+        for (qsizetype k = vanaf; k < regel.size(); ++k) {
+            const char16_t t = regel[k].unicode();
+            if (t == scheiding || Bijsnijden::isRegeleinde(t))
+                return true;
+            if (!Bijsnijden::isWitruimte(t) && !Stuurtekens::isStuurteken(t))
+                return false;
+        }
+        return true;
+    };
+    // The quote at `na` - 1 as a plain character, and the walk on from after it. Inside quotes no row
+    // ends, so only the cell has grown since the quote.
+    const auto alsTeken = [&] {
+        cel.truncate(celVoor);
+        cel += u'"';
+        begonnen = true;
+        tussenAanhalingstekens = false;
+        tekens.zetTekstplek(na);
     };
     // What the walk looks at: a quote, a control character (left out) and, outside quotes, the
     // separator and a line break. Everything else joins the cell a run at a time. The characters
@@ -214,20 +390,22 @@ Csvtabel leesCsvtabel(QStringView tekst) {
         return Stuurtekens::isStuurteken(t) || (!tussenAanhalingstekens && Bijsnijden::isRegeleinde(t));
     };
     for (;;) {
+        if (sluitplek && tekens.tekstplek() >= *sluitplek) {
+            uit.verdwaaldAanhalingsteken->sluiting = uit.rijen.size() + 1;
+            sluitplek.reset();
+        }
         const QStringView regel = tekens.regel();
         const qsizetype i = tekens.plek();
         if (i >= regel.size()) {
-            if (tekens.volgendeRegel())
+            if (tekens.volgendeRegel()) {
+                overRegel = overRegel || tussenAanhalingstekens;
                 continue;
+            }
             if (!tussenAanhalingstekens)
                 break;
-            // Inside quotes no row ends, so only the cell has grown since the quote.
-            cel.truncate(celVoor);
-            cel += u'"';
             if (!uit.openAanhalingsteken)
                 uit.openAanhalingsteken = uit.rijen.size() + 1;
-            tussenAanhalingstekens = false;
-            tekens.zetTekstplek(na);
+            alsTeken();
             continue;
         }
         qsizetype j = i;
@@ -253,6 +431,9 @@ Csvtabel leesCsvtabel(QStringView tekst) {
             tekens.ga(einde);
         } else if (t == u'"') {
             if (!tussenAanhalingstekens) {
+                bijBegin = !celBegonnen();
+                begonnen = true;
+                overRegel = false;
                 tussenAanhalingstekens = true;
                 tekens.ga(einde);
                 na = tekens.tekstplek();
@@ -260,6 +441,14 @@ Csvtabel leesCsvtabel(QStringView tekst) {
             } else if (einde < regel.size() && regel[einde] == u'"' && tekens.einde(einde) == einde + 1) {
                 cel += u'"';
                 tekens.ga(einde + 1);
+            } else if (overRegel && (!bijBegin || !eindigtCel(regel, einde))) {
+                // Quoting over line breaks that begins or ends in the middle of a cell is no quoted
+                // cell but a stray quote, which would take the lines between into one cell.
+                if (!uit.verdwaaldAanhalingsteken) {
+                    uit.verdwaaldAanhalingsteken = Csvtabel::Verdwaald{uit.rijen.size() + 1, 0};
+                    sluitplek = tekens.tekstplek();
+                }
+                alsTeken();
             } else {
                 tussenAanhalingstekens = false;
                 tekens.ga(einde);
@@ -268,8 +457,7 @@ Csvtabel leesCsvtabel(QStringView tekst) {
             eindigRij();
             tekens.ga(einde);
         } else {
-            rij.append(cel);
-            cel.clear();
+            eindigCel();
             tekens.ga(einde);
         }
     }

@@ -11,25 +11,52 @@
 
 // Every CSV file the application reads or writes passes here. Files written carry a UTF-8 byte-order
 // mark, ";" between cells and CR LF between rows; the reader takes ";", "," or tab separated text, with
-// or without a byte-order mark, in UTF-8 or Windows-1252. Pure; nothing fails.
+// or without a byte-order mark, in UTF-8, Windows-1252 (line by line) or UTF-16. Pure; nothing fails.
 
-// The bytes of a file as text: a UTF-8 byte-order mark dropped; UTF-8, else Windows-1252 when UTF-8
-// fails or gives four or more replacement characters.
+// The bytes of a file as text, and what speaks against reading them as a list.
+struct Bestandstekst {
+    QString tekst;
+    // Eight control characters or more, and more than one character in twenty: a picture, a program
+    // or random bytes, no text.
+    bool geenTekst = false;
+    // The lines (1-based; LF, CR and CR LF end one) that are no valid UTF-8 and yet hold a character
+    // in UTF-8: two encodings in one line, which no reading gets right. Read as Windows-1252.
+    QList<qsizetype> gemengdeRegels;
+};
+
+// UTF-16 by its byte-order mark, or without one by a NUL on every other byte; else a UTF-8 byte-order
+// mark dropped and each line on its own UTF-8, or Windows-1252 when UTF-8 fails on it or gives four
+// or more replacement characters.
+Bestandstekst leesBestandstekst(const QByteArray& data);
+// The text of `leesBestandstekst`.
 QString bestandstekst(const QByteArray& data);
 // Tab, else ";", else ",", by presence outside quotes in the first line only; a line break inside quotes ends
-// that line too. A quote the rest of the text never closes counts as a plain character, as it does to the
-// reader.
+// that line too. A quote that opens no quoting to the reader (never closed, or stray) counts as a plain
+// character, as it does to the reader.
 QChar scheidingsteken(QStringView tekst);
-// The rows of a CSV text, and where a quote opened that nothing closes.
+// The rows of a CSV text, and the quotes it read as plain characters.
 struct Csvtabel {
+    // Quoting that held a line break and began or ended in the middle of a cell: a stray quote that
+    // took every line up to the next quote into one cell. Its rows (1-based in `rijen`): the one of
+    // the quote, and the one of the quote that closed the quoting.
+    struct Verdwaald {
+        qsizetype opening = 0;
+        qsizetype sluiting = 0;
+
+        bool operator==(const Verdwaald&) const = default;
+    };
+
     QList<QStringList> rijen;
     // The row (1-based in `rijen`) that holds a quote the rest of the text never closes. That quote is
     // read as a plain character, so the rows after it stay rows instead of vanishing into one cell.
     std::optional<qsizetype> openAanhalingsteken;
+    // The first stray quote, read as a plain character too; the reading goes on from after it.
+    std::optional<Verdwaald> verdwaaldAanhalingsteken;
 };
 
 // Rows of cells, walked by grapheme one line at a time (no list of the text's characters): a quote
 // anywhere in a cell opens quoting, which holds separators and line breaks, two quotes in it are one;
+// quoting that holds a line break must begin a cell and end one (RFC 4180), else its quote is stray;
 // every line break ends a row (CR LF once); control characters other than the tab and line breaks
 // dropped; cells trimmed of spaces and tabs only; rows of only empty cells left out.
 Csvtabel leesCsvtabel(QStringView tekst);

@@ -112,6 +112,11 @@ bool Bestandenkaartmodel::verwerkBestanden(const QList<QUrl>& urls) {
             m_werkblad.zetFout(u"\u201C"_s + naam + u"\u201D kon niet gelezen worden."_s);
             continue;
         }
+        // A text named ".pdf" is no score.
+        if (const std::optional<QString> waarom = Bestandstypen::inhoudsbezwaar(naam, *data)) {
+            m_werkblad.zetFout(u"\u201C"_s + naam + u"\u201D "_s + *waarom + u'.');
+            continue;
+        }
         stukken.append(maakStuk(naam, *data));
     }
     if (stukken.isEmpty())

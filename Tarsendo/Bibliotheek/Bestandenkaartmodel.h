@@ -81,7 +81,8 @@ public:
 
     // A local file whose extension the table of work files knows.
     static bool isWerkbestand(const QUrl& url);
-    // Takes the files into one upload; whether it took them. Messages go to the editor's `fout`.
+    // Takes the files into one upload; whether it took them. A file too large, unreadable or not what
+    // its name says (`Bestandstypen::inhoudsbezwaar`) stays out. Messages go to the editor's `fout`.
     bool verwerkBestanden(const QList<QUrl>& urls);
     Bestandsoplading::Stuk maakStuk(const QString& naam, const QByteArray& data) const;
 

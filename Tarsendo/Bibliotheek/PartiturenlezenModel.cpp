@@ -245,8 +245,12 @@ QCoro::Task<> PartiturenlezenModel::laadAllesOp() {
         emit gewijzigd();
 
         std::optional<QByteArray> data = m_lezer.lees ? m_lezer.lees(regel.url.toLocalFile()) : std::nullopt;
-        if (!data) {
-            mislukt(regel.naam, u"kon niet gelezen worden"_s);
+        // Looked at before anything is made or stored: a text named ".pdf" is no score.
+        const std::optional<QString> waarom =
+            !data ? std::optional(u"kon niet gelezen worden"_s)
+                  : Bestandstypen::inhoudsbezwaar(regel.url.fileName(), *data);
+        if (waarom) {
+            mislukt(regel.naam, *waarom);
             ++m_klaar;
             m_bezigStand = 0;
             emit gewijzigd();

@@ -1,5 +1,6 @@
 #include "Tarsendo/Bijlagen/Bijlagebeeld.h"
 
+#include "Kern/Bibliotheek/Bestandstypen.h"
 #include "Kern/Materiaal/Bijlagesoort.h"
 
 #include <QBuffer>
@@ -93,7 +94,7 @@ QImage miniatuur(QByteArray data, double px) {
     QImage beeld = lezer.read();
     if (beeld.isNull()) {
         // The reader is done with the buffer; the PDF gets its own.
-        if (data.startsWith("%PDF"))
+        if (Bestandstypen::isPdf(data))
             return eersteBladzijde(data, grootste);
         return {};
     }

@@ -13,6 +13,7 @@
 #include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Sluitkruis.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Onderdelen/Zoekkeuzelijst.h"
 #include "Tarsendo/Toegang/Vraagkaart.h"
 #include "Tarsendo/Venster/Bladhoogte.h"
 #include "Tarsendo/Venster/Platform.h"
@@ -54,6 +55,8 @@ Lessamenvattingblad::Lessamenvattingblad(Administratie& administratie, std::opti
     wie->setObjectName(u"wieEnWanneer"_s);
     wie->kolom()->addWidget(new Kaartkop(u"Wie en wanneer"_s, u"person.text.rectangle"_s));
     m_leerling = new Kiesveld(u"Leerling"_s, {}, {}, false, false, true);
+    // A school can have thousands of pupils: more than a menu holds on the screen.
+    m_leerling->zetZoekbaar(Zoekkeuzelijst::zoekLeerling, Zoekkeuzelijst::niemand);
     m_van = new Datumveld(m_model->van(), false);
     m_tot = new Datumveld(m_model->tot(), false);
     auto* rijen = new QVBoxLayout;

@@ -120,6 +120,7 @@ protected:
         case QEvent::Show:
         case QEvent::Hide:
         case QEvent::Resize:
+        case QEvent::Move:
         case QEvent::LayoutRequest:
             if (!m_plaatstNog) {
                 m_plaatstNog = true;
@@ -150,6 +151,8 @@ private:
                 if (rolbalk->orientation() == Qt::Vertical)
                     randen.append(rolbalk);
             for (QWidget* rand : std::as_const(randen)) {
+                // A side column that shows, folds or changes width later moves the view again.
+                rand->installEventFilter(this);
                 if (!rand->isVisibleTo(this))
                     continue;
                 const QRect randvak(rand->mapTo(this, QPoint()), rand->size());
@@ -159,22 +162,53 @@ private:
                     ruimte.setLeft(std::max(ruimte.left(), randvak.right() + 1));
             }
         }
-        if (auto* pil = qobject_cast<Lesmomentpil*>(m_onderlaag.data()))
-            pil->zetKort(pil->maatIn(false).width() + 12 > ruimte.width());
-        m_onderlaag->resize(m_onderlaag->sizeHint());
-        QRect vak(QPoint(ruimte.left() + (ruimte.width() - m_onderlaag->width()) / 2,
-                         height() - 5 - m_onderlaag->height()),
-                  m_onderlaag->size());
-        if (m_widget)
-            for (Lesmomentbalk* balk : m_widget->findChildren<Lesmomentbalk*>()) {
-                if (!balk->isVisibleTo(this))
-                    continue;
-                balk->installEventFilter(this);
-                const QPoint hoek = balk->mapTo(this, QPoint());
-                // A little air on either side, so that the view never touches a button.
-                if (!balk->laatVrij(vak.adjusted(-6, 0, 6, 0).translated(-hoek)))
-                    vak.moveBottom(hoek.y() - 5);
+        // Centred at the foot, or above the first bar at the foot whose buttons or texts it would cover.
+        const auto vakVoor = [this, &ruimte](QSize maat) {
+            QRect vak(
+                QPoint(ruimte.left() + (ruimte.width() - maat.width()) / 2, height() - 5 - maat.height()),
+                maat);
+            if (m_widget)
+                for (Lesmomentbalk* balk : m_widget->findChildren<Lesmomentbalk*>()) {
+                    if (!balk->isVisibleTo(this))
+                        continue;
+                    balk->installEventFilter(this);
+                    const QPoint hoek = balk->mapTo(this, QPoint());
+                    // A little air on either side, so that the view never touches a button.
+                    const auto vrij = [balk, hoek](const QRect& v) {
+                        return balk->laatVrij(v.adjusted(-6, 0, 6, 0).translated(-hoek));
+                    };
+                    if (vrij(vak))
+                        continue;
+                    // Off the centre towards the leading end, as far as the column goes, before it
+                    // rises above the bar: the bar's note and buttons stand at its trailing end.
+                    QRect opzij = vak;
+                    while (opzij.left() - 4 >= ruimte.left() && !vrij(opzij))
+                        opzij.translate(-4, 0);
+                    if (vrij(opzij))
+                        vak = opzij;
+                    else
+                        vak.moveBottom(hoek.y() - 5);
+                }
+            return vak;
+        };
+        QRect vak;
+        if (auto* pil = qobject_cast<Lesmomentpil*>(m_onderlaag.data())) {
+            // Rather than lie over what the column shows above the bar, the view switch shows only its
+            // symbols where that leaves it room in the bar.
+            bool kort = pil->maatIn(false).width() + 12 > ruimte.width();
+            vak = vakVoor(pil->maatIn(kort));
+            if (!kort && vak.bottom() < height() - 6) {
+                const QRect symbolen = vakVoor(pil->maatIn(true));
+                if (symbolen.bottom() >= height() - 6) {
+                    kort = true;
+                    vak = symbolen;
+                }
             }
+            pil->zetKort(kort);
+        } else {
+            vak = vakVoor(m_onderlaag->sizeHint());
+        }
+        m_onderlaag->resize(vak.size());
         // Nor does it lie on a scroll bar along the foot of what the column shows (the week grid's).
         if (m_widget)
             for (QScrollBar* rolbalk : m_widget->findChildren<QScrollBar*>()) {

@@ -22,12 +22,60 @@ QString Importbestand::teGroot(const QString& bestandsnaam) {
            u"\u201D is groter dan 5 MB; zo groot is geen lijst. Kies het bestand met je lijst."_s;
 }
 
+std::optional<QString> Importbestand::geenLijst(const Bestandstekst& gelezen, const QString& bestandsnaam) {
+    if (gelezen.geenTekst)
+        return u"\u201C"_s + bestandsnaam +
+               u"\u201D is geen tekstlijst: er staat iets anders in, zoals een foto. Open je lijst in Excel "
+               u"of "
+               u"LibreOffice Calc en bewaar ze als CSV; daarna lukt het wel."_s;
+    const QList<qsizetype>& regels = gelezen.gemengdeRegels;
+    if (regels.isEmpty())
+        return std::nullopt;
+    // A file of mixed lines throughout is named by its first few.
+    constexpr qsizetype genoemd = 5;
+    QStringList nummers;
+    for (qsizetype i = 0; i < std::min(regels.size(), genoemd); ++i)
+        nummers.append(QString::number(regels[i]));
+    if (regels.size() > genoemd)
+        nummers.append(u"nog "_s + QString::number(regels.size() - genoemd) + u" andere"_s);
+    const QString laatste = nummers.takeLast();
+    const QString welke = nummers.isEmpty() ? u"regel "_s + laatste
+                                            : u"de regels "_s + nummers.join(u", "_s) + u" en "_s + laatste;
+    return u"In "_s + welke +
+           u" staan letters in twee tekensets door elkaar (UTF-8 en Windows-1252), zodat niet zeker is hoe "
+           u"de namen gespeld zijn; er is niets gelezen. Kijk de letters met accenten in "_s +
+           (regels.size() == 1 ? u"die regel"_s : u"die regels"_s) +
+           u" na, bewaar de lijst als CSV (UTF-8) en kies ze opnieuw."_s;
+}
+
 QString Importbestand::openAanhalingsteken(qsizetype regel) {
     const QString nummer = QString::number(regel);
     return u"Het aanhalingsteken in regel "_s + nummer +
            u" wordt nergens gesloten. Het is als gewoon teken gelezen, zodat de regels erna niet verloren "
            u"gaan; kijk regel "_s +
            nummer + u" na voor je verdergaat."_s;
+}
+
+QString Importbestand::verdwaaldAanhalingsteken(const Csvtabel::Verdwaald& verdwaald) {
+    const QString opening = QString::number(verdwaald.opening);
+    const QString sluiting = QString::number(verdwaald.sluiting);
+    return u"Het aanhalingsteken in regel "_s + opening + u" wordt pas in regel "_s + sluiting +
+           u" gesloten, midden in een cel, en zou alles ertussen tot \u00E9\u00E9n cel maken. Het is als "
+           u"gewoon "
+           u"teken gelezen, zodat de regels ertussen niet verloren gaan; kijk regel "_s +
+           opening + u" en "_s + sluiting + u" na voor je verdergaat."_s;
+}
+
+std::optional<QString> Importbestand::aanhalingstekens(const std::optional<qsizetype>& open,
+                                                       const std::optional<Csvtabel::Verdwaald>& verdwaald) {
+    QStringList zinnen;
+    if (verdwaald)
+        zinnen.append(verdwaaldAanhalingsteken(*verdwaald));
+    if (open)
+        zinnen.append(openAanhalingsteken(*open));
+    if (zinnen.isEmpty())
+        return std::nullopt;
+    return zinnen.join(u' ');
 }
 
 std::optional<QByteArray> Importbestand::lees(const QString& pad) {

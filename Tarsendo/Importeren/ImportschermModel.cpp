@@ -119,9 +119,9 @@ std::optional<QString> ImportschermModel::laadmelding() const {
 }
 
 std::optional<QString> ImportschermModel::aanhalingstekenmelding() const {
-    if (m_raster.isEmpty() || !m_openAanhalingsteken)
+    if (m_raster.isEmpty())
         return std::nullopt;
-    return Importbestand::openAanhalingsteken(*m_openAanhalingsteken);
+    return Importbestand::aanhalingstekens(m_openAanhalingsteken, m_verdwaaldAanhalingsteken);
 }
 
 std::optional<QString> ImportschermModel::grootBestandmelding() const {
@@ -149,7 +149,13 @@ bool ImportschermModel::leesBestand(const QString& pad) {
         meld();
         return false;
     }
-    m_tekst = bestandstekst(std::get<QByteArray>(inhoud));
+    Bestandstekst gelezen = leesBestandstekst(std::get<QByteArray>(inhoud));
+    if (std::optional<QString> geenLijst = Importbestand::geenLijst(gelezen, info.fileName())) {
+        m_fout = std::move(geenLijst);
+        meld();
+        return false;
+    }
+    m_tekst = std::move(gelezen.tekst);
     m_bestandsnaam = info.fileName();
     verwerkTekst();
     meld();
@@ -160,6 +166,7 @@ void ImportschermModel::verwerkTekst() {
     Csvtabel tabel = leesCsvtabel(m_tekst);
     m_raster = std::move(tabel.rijen);
     m_openAanhalingsteken = tabel.openAanhalingsteken;
+    m_verdwaaldAanhalingsteken = tabel.verdwaaldAanhalingsteken;
     if (m_raster.isEmpty()) {
         m_fout = u"Er staan geen rijen in deze lijst."_s;
         meld();

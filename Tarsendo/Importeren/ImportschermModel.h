@@ -102,7 +102,7 @@ public:
     bool kanImporteren() const;
     // Why the import waits on the enrolments of the year, when it does.
     std::optional<QString> laadmelding() const;
-    // That a quote of the file is never closed, and where (`Importbestand::openAanhalingsteken`).
+    // That a quote of the file is never closed or stray, and where (`Importbestand::aanhalingstekens`).
     std::optional<QString> aanhalingstekenmelding() const;
     // That a large list makes every change slow, past `groteLijst` data rows.
     std::optional<QString> grootBestandmelding() const;
@@ -172,6 +172,7 @@ private:
     std::optional<QString> m_fout;
     QList<QStringList> m_raster;
     std::optional<qsizetype> m_openAanhalingsteken;
+    std::optional<Csvtabel::Verdwaald> m_verdwaaldAanhalingsteken;
     bool m_kopregel = true;
     QList<qsizetype> m_toewijzing;
     std::optional<Schooljaar> m_schooljaar;

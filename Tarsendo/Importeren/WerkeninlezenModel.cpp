@@ -200,9 +200,9 @@ QString WerkeninlezenModel::gevonden() const {
 }
 
 std::optional<QString> WerkeninlezenModel::aanhalingstekenmelding() const {
-    if (m_raster.isEmpty() || !m_openAanhalingsteken)
+    if (m_raster.isEmpty())
         return std::nullopt;
-    return Importbestand::openAanhalingsteken(*m_openAanhalingsteken);
+    return Importbestand::aanhalingstekens(m_openAanhalingsteken, m_verdwaaldAanhalingsteken);
 }
 
 QStringList WerkeninlezenModel::meldingen() const {
@@ -290,8 +290,13 @@ bool WerkeninlezenModel::leesBestand(const QUrl& url) {
         zetFout(*fout);
         return false;
     }
+    Bestandstekst gelezen = leesBestandstekst(std::get<QByteArray>(inhoud));
+    if (std::optional<QString> geenLijst = Importbestand::geenLijst(gelezen, naam)) {
+        zetFout(std::move(geenLijst));
+        return false;
+    }
     m_bestandsnaam = naam;
-    zetTekst(bestandstekst(std::get<QByteArray>(inhoud)));
+    zetTekst(gelezen.tekst);
     emit gewijzigd();
     return true;
 }
@@ -300,6 +305,7 @@ void WerkeninlezenModel::verwerkTekst() {
     Csvtabel tabel = leesCsvtabel(m_tekst);
     m_raster = std::move(tabel.rijen);
     m_openAanhalingsteken = tabel.openAanhalingsteken;
+    m_verdwaaldAanhalingsteken = tabel.verdwaaldAanhalingsteken;
     if (m_raster.isEmpty()) {
         zetFout(u"Er staan geen rijen in deze lijst."_s);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Basis/Csvbestand.h"
+#include "Kern/Basis/Csvtekst.h"
 #include "Kern/Import/Werkimport.h"
 
 #include <QList>
@@ -112,7 +113,7 @@ public:
     bool ontbreekt(qsizetype veld) const;
     // "r rijen, k kolommen".
     QString gevonden() const;
-    // That a quote of the list is never closed, and where (`Importbestand::openAanhalingsteken`).
+    // That a quote of the list is never closed or stray, and where (`Importbestand::aanhalingstekens`).
     std::optional<QString> aanhalingstekenmelding() const;
     QStringList meldingen() const;
     qsizetype gekozenKolom(qsizetype veld) const;
@@ -126,7 +127,8 @@ public:
     void kiesKolom(qsizetype kolom, qsizetype veld);
 
     // A file's text into the editor, without going on; false, with the reason in `fout`, when the
-    // file cannot be read or is larger than a list (`Importbestand::grootste`, refused unread).
+    // file cannot be read, is larger than a list (`Importbestand::grootste`, refused unread) or is no
+    // list (`Importbestand::geenLijst`).
     bool leesBestand(const QUrl& url);
     // "Kolommen toewijzen".
     void verwerkTekst();
@@ -199,6 +201,7 @@ private:
     std::optional<QString> m_fout;
     QList<QStringList> m_raster;
     std::optional<qsizetype> m_openAanhalingsteken;
+    std::optional<Csvtabel::Verdwaald> m_verdwaaldAanhalingsteken;
     bool m_kopregel = true;
     Werkimport::Toewijzing m_toewijzing;
     Werkimport::Resultaat m_resultaat;

@@ -53,7 +53,7 @@ QWidget* Jaarplanblad::bouwKop() {
                 kiezer->zetKeuzes(m_kopmodel->keuzes());
         });
         m_kiezer = new Jaarplankiezer(m_model->administratie(), kiezer);
-        kopLagen->addWidget(m_kiezer);
+        m_kop->voegToe(m_kiezer);
     }
     return koprij;
 }

@@ -54,8 +54,6 @@ constexpr int notitieMaxRegels = 40;
 Jaarplanbladbasis::Jaarplanbladbasis(Jaarplanbladbasismodel* model, QWidget* ouder)
     : QWidget(ouder), m_model(model) {
     m_model->setParent(this);
-    // The least size of the year-plan and template windows, at which the four tab titles still fit.
-    setMinimumSize(960, 560);
 }
 
 void Jaarplanbladbasis::bouwKader(const Kader& kader) {

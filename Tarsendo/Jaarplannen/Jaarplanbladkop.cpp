@@ -6,6 +6,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Stroom.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QHBoxLayout>
@@ -37,8 +38,10 @@ Jaarplanbladkop::Jaarplanbladkop(JaarplankopModel& model, QWidget* ouder) : QWid
     m_ondertitel = afkaplabel({}, Letters::callout(), Palet::secundair());
     m_ondertitel->setObjectName(u"ondertitel"_s);
     for (QLabel* label : {m_naam, m_ondertitel}) {
-        // One line each; a long name gives way to the buttons, cut off with "…".
+        // One line each; a long name gives way to the buttons, cut off with "…", down to a width
+        // that still says whose plan it is.
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setMinimumWidth(140);
         teksten->addWidget(label);
     }
     rij->addLayout(teksten, 1);
@@ -68,12 +71,13 @@ Jaarplanbladkop::Jaarplanbladkop(JaarplankopModel& model, QWidget* ouder) : QWid
     m_rekenblad->setToolTip(JaarplankopModel::rekenbladhulp);
     m_pdf = knop(JaarplankopModel::pdflabel, u"doc.richtext"_s, u"alsPdf"_s);
     m_pdf->setToolTip(JaarplankopModel::pdfhulp);
-    rij->addWidget(m_importeer);
-    rij->addWidget(m_bewaar);
-    rij->addWidget(m_vorigJaar);
-    rij->addWidget(m_zoekt);
-    rij->addWidget(m_rekenblad);
-    rij->addWidget(m_pdf);
+    auto* knoppen = new QWidget;
+    m_knoppen = new Stroom(10, knoppen);
+    m_knoppen->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* k :
+         std::initializer_list<QWidget*>{m_importeer, m_bewaar, m_vorigJaar, m_zoekt, m_rekenblad, m_pdf})
+        m_knoppen->addWidget(k);
+    rij->addWidget(knoppen, 0, Qt::AlignTop);
     connect(m_importeer, &QAbstractButton::clicked, &m_model, &JaarplankopModel::openSjabloonImport);
     connect(m_bewaar, &QAbstractButton::clicked, &m_model, &JaarplankopModel::openSjabloonBewaren);
     connect(m_vorigJaar, &QAbstractButton::clicked, &m_model, &JaarplankopModel::zoekVorigJaar);
@@ -83,6 +87,10 @@ Jaarplanbladkop::Jaarplanbladkop(JaarplankopModel& model, QWidget* ouder) : QWid
     connect(&blad, &JaarplanbladModel::gewijzigd, this, &Jaarplanbladkop::werkBij);
     connect(&blad, &JaarplanbladModel::presentatieGewijzigd, this, &Jaarplanbladkop::werkBij);
     werkBij();
+}
+
+void Jaarplanbladkop::voegToe(QWidget* knop) {
+    m_knoppen->addWidget(knop);
 }
 
 void Jaarplanbladkop::werkBij() {

@@ -6,9 +6,11 @@ class JaarplankopModel;
 class QLabel;
 class Pilknop;
 class QProgressBar;
+class Stroom;
 
 // The header row of a year-plan sheet: whose plan it is and its line below, then the buttons for
-// the templates, last year's plan and the two exports. Redrawn from its model whenever the sheet changes.
+// the templates, last year's plan and the two exports. Short of room the buttons take more rows, each
+// whole. Redrawn from its model whenever the sheet changes.
 class Jaarplanbladkop : public QWidget {
     Q_OBJECT
 
@@ -25,6 +27,8 @@ public:
     QProgressBar* zoekt() const { return m_zoekt; }
     Pilknop* alsRekenblad() const { return m_rekenblad; }
     Pilknop* alsPdf() const { return m_pdf; }
+    // A control after the buttons, in their rows.
+    void voegToe(QWidget* knop);
 
 private:
     void werkBij();
@@ -39,4 +43,5 @@ private:
     QProgressBar* m_zoekt;
     Pilknop* m_rekenblad;
     Pilknop* m_pdf;
+    Stroom* m_knoppen;
 };

@@ -17,7 +17,7 @@ Jaarplannenscherm::Jaarplannenscherm(JaarplannenschermModel* model, QWidget* oud
     Palet::legPapier(this);
     auto* buiten = new QVBoxLayout(this);
     buiten->setContentsMargins(0, 0, 0, 0);
-    // The sheet keeps the least size of its own window; a smaller main window scrolls it.
+    // The sheet fits the width of its column; a main window lower than the sheet needs scrolls it.
     m_rol = new QScrollArea;
     m_rol->setObjectName(u"jaarplannenrol"_s);
     m_rol->setFrameShape(QFrame::NoFrame);

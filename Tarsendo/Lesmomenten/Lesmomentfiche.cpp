@@ -34,6 +34,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -121,6 +122,9 @@ Lesmomentfiche::Lesmomentfiche(Administratie& administratie, const QString& lesu
                                     LesmomentficheModel::grootsteBreedte, VersleepbareKolom::Rand::leading);
     connect(m_kolom, &VersleepbareKolom::breedteGewijzigd, m_model, &LesmomentficheModel::zetSleepbreedte);
     boven->addWidget(m_kolom);
+    m_kaartrol = rol;
+    // Folded until the record knows its width: it never widens the window it is shown in.
+    m_kolom->zetRuimte(0);
 
     // The bar: the year plan of a weekly group hour, the note, deleting the hour, help.
     auto* balklinks = new QWidget;
@@ -293,6 +297,20 @@ bool Lesmomentfiche::laatVallen(const QStringList& ids) {
     return m_model->plaats(ids);
 }
 
+void Lesmomentfiche::resizeEvent(QResizeEvent* gebeurtenis) {
+    QWidget::resizeEvent(gebeurtenis);
+    geefKolomRuimte();
+}
+
+void Lesmomentfiche::geefKolomRuimte() {
+    // The cards keep the width they need, their scroll bar included, so that nothing of them scrolls
+    // sideways; the pupils column has the rest, up to the width it was given, and folds short of its
+    // least.
+    const int kaarten =
+        m_kaartrol->widget()->minimumSizeHint().width() + m_kaartrol->verticalScrollBar()->sizeHint().width();
+    m_kolom->zetRuimte(qMax(0, width() - kaarten));
+}
+
 bool Lesmomentfiche::eventFilter(QObject* object, QEvent* gebeurtenis) {
     if (object == m_wieKaart && gebeurtenis->type() == QEvent::Resize) {
         m_mikrand->setGeometry(m_wieKaart->rect());
@@ -344,6 +362,9 @@ void Lesmomentfiche::toon() {
     m_jaarplanknop->setVisible(m_model->toontJaarplan());
     toonDeelnemers();
     m_lijst->toon();
+    // What the cards need may have changed with what they show.
+    if (isVisible())
+        geefKolomRuimte();
 }
 
 void Lesmomentfiche::toonDeelnemers() {

@@ -13,6 +13,7 @@ class LesmomentficheModel;
 class Lesmomentfichelijst;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class Datumeditor;
 class QVBoxLayout;
 class Sleepvak;
@@ -55,6 +56,7 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+    void resizeEvent(QResizeEvent* gebeurtenis) override;
 
 private:
     QWidget* maakKop();
@@ -88,6 +90,9 @@ private:
     bool m_gemikt = false;
     Lesmomentfichelijst* m_lijst = nullptr;
     VersleepbareKolom* m_kolom = nullptr;
+    // The cards' scroll area: what it shows keeps its width, the pupils column has the rest.
+    QScrollArea* m_kaartrol = nullptr;
+    void geefKolomRuimte();
     Balkknop* m_jaarplanknop = nullptr;
     Balkknop* m_verwijderknop = nullptr;
 };

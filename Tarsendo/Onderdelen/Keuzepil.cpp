@@ -53,7 +53,11 @@ Menuknop::Menuknop(const QString& tekst, QWidget* ouder)
     : Getekendeknop(tekst, {}, ouder), m_keuzes(new Keuzelijst(this, 160)) {
     setFont(Letters::body());
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    connect(this, &QAbstractButton::clicked, this, [this] { m_keuzes->openOnder(this); });
+    connect(this, &QAbstractButton::clicked, this, [this] { openKeuzes(); });
+}
+
+void Menuknop::openKeuzes() {
+    m_keuzes->openOnder(this);
 }
 
 QSize Menuknop::sizeHint() const {

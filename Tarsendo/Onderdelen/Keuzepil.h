@@ -46,6 +46,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // What a click opens: the menu below the button.
+    virtual void openKeuzes();
 
 private:
     Keuzelijst* m_keuzes;

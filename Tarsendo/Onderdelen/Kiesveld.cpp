@@ -42,6 +42,10 @@ QString Kiesveld::gekozenNaam() const {
     return m_menu->huidigeNaam();
 }
 
+void Kiesveld::zetZoekbaar(const QString& prompt, const QString& leeg) {
+    m_menu->zetZoekbaar(prompt, leeg);
+}
+
 qreal Kiesveld::dekking() const {
     return m_dimmer->isEnabled() ? m_dimmer->opacity() : 1.0;
 }

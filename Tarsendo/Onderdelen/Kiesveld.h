@@ -23,6 +23,9 @@ public:
     void zetSelectie(QVariant selectie);
     // The name of the first choice with the selected value, else "—".
     QString gekozenNaam() const;
+    // A click opens the choices searchable, for a list too long for a menu (see `Regelmenu`).
+    void zetZoekbaar(const QString& prompt, const QString& leeg);
+    Regelmenu* menu() const { return m_menu; }
 
     Menuknop* knop() const { return m_knop; }
     qreal dekking() const;

@@ -2,6 +2,7 @@
 
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Onderdelen/Zoekkeuzelijst.h"
 
 Regelmenu::Regelmenu(QList<Keuze> keuzes, QVariant selectie, QWidget* ouder)
     : Menuknop({}, ouder), m_keuzes(std::move(keuzes)), m_selectie(std::move(selectie)) {
@@ -22,6 +23,34 @@ void Regelmenu::zetSelectie(QVariant selectie) {
     toon();
 }
 
+void Regelmenu::zetZoekbaar(const QString& prompt, const QString& leeg) {
+    m_zoekbaar = true;
+    m_prompt = prompt;
+    m_leeg = leeg;
+    vulMenu();
+}
+
+Zoekkeuzelijst* Regelmenu::zoeklijst() const {
+    return m_zoeklijst;
+}
+
+void Regelmenu::openKeuzes() {
+    if (!m_zoekbaar) {
+        Menuknop::openKeuzes();
+        return;
+    }
+    if (m_zoeklijst)
+        return;
+    QPointer<Regelmenu> zelf(this);
+    m_zoeklijst = Zoekkeuzelijst::toon(
+        m_keuzes, m_selectie, m_prompt, m_leeg,
+        [zelf](const QVariant& waarde) {
+            if (zelf)
+                zelf->kies(waarde);
+        },
+        this);
+}
+
 void Regelmenu::vulMenu() {
     Keuzelijst* menu = Menuknop::keuzes();
     // Later, not now: the list may change while one of its own entries is being chosen.
@@ -29,13 +58,18 @@ void Regelmenu::vulMenu() {
         menu->removeAction(oud);
         oud->deleteLater();
     }
+    // The searchable list is made from the choices when it opens.
+    if (m_zoekbaar)
+        return;
     for (const Keuze& keuze : std::as_const(m_keuzes)) {
         QAction* actie = menu->addAction(menutekst(keuze.naam));
-        connect(actie, &QAction::triggered, this, [this, waarde = keuze.waarde] {
-            zetSelectie(waarde);
-            emit gekozen(waarde);
-        });
+        connect(actie, &QAction::triggered, this, [this, waarde = keuze.waarde] { kies(waarde); });
     }
+}
+
+void Regelmenu::kies(const QVariant& waarde) {
+    zetSelectie(waarde);
+    emit gekozen(waarde);
 }
 
 void Regelmenu::toon() {

@@ -1,8 +1,8 @@
 #include "Tarsendo/Ouderportaal/Ouderportaalkiezer.h"
 
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Onderdelen/Zoekkeuzelijst.h"
 #include "Tarsendo/Ouderportaal/Ouderportaalblad.h"
-#include "Tarsendo/Ouderportaal/Ouderportaalkeuzelijst.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,11 +31,18 @@ Ouderportaalkiezer::Ouderportaalkiezer(Administratie& administratie, std::option
     });
 }
 
-Ouderportaalkeuzelijst* Ouderportaalkiezer::open(Administratie& administratie,
-                                                 std::optional<QStringList> leerlingIds, Kies kies,
-                                                 QWidget* knop) {
-    return Ouderportaalkeuzelijst::toon(OuderportaalkiezerModel(administratie, std::move(leerlingIds)),
-                                        std::move(kies), knop);
+Zoekkeuzelijst* Ouderportaalkiezer::open(Administratie& administratie, std::optional<QStringList> leerlingIds,
+                                         Kies kies, QWidget* knop) {
+    QList<Keuze> keuzes;
+    for (const auto& [id, naam] : OuderportaalkiezerModel(administratie, std::move(leerlingIds)).treffers({}))
+        keuzes.append({naam, id});
+    return Zoekkeuzelijst::toon(
+        std::move(keuzes), {}, Zoekkeuzelijst::zoekLeerling, Zoekkeuzelijst::niemand,
+        [kies = std::move(kies)](const QVariant& waarde) {
+            if (kies)
+                kies(waarde.toString());
+        },
+        knop);
 }
 
 void Ouderportaalkiezer::zetLeerlingen(std::optional<QStringList> leerlingIds) {
@@ -56,6 +63,6 @@ void Ouderportaalkiezer::kies(const QString& leerlingId) {
         Ouderportaalblad::open(m_administratie, leerlingId, this);
 }
 
-Ouderportaalkeuzelijst* Ouderportaalkiezer::lijst() const {
+Zoekkeuzelijst* Ouderportaalkiezer::lijst() const {
     return m_lijst;
 }

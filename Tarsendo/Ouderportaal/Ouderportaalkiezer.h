@@ -10,7 +10,7 @@
 #include <optional>
 
 class Administratie;
-class Ouderportaalkeuzelijst;
+class Zoekkeuzelijst;
 
 // A pill with its own label that opens a searchable list of pupils under it; choosing one shows the
 // parent portal of that pupil, through `kies` when given, else in the preview sheet over the window.
@@ -26,8 +26,8 @@ public:
                        QWidget* ouder = nullptr);
 
     // Opens the list under any button: the main window's toolbar has a glass button of its own.
-    static Ouderportaalkeuzelijst* open(Administratie& administratie, std::optional<QStringList> leerlingIds,
-                                        Kies kies, QWidget* knop);
+    static Zoekkeuzelijst* open(Administratie& administratie, std::optional<QStringList> leerlingIds,
+                                Kies kies, QWidget* knop);
 
     void zetLeerlingen(std::optional<QStringList> leerlingIds);
     const std::optional<QStringList>& leerlingIds() const { return m_leerlingIds; }
@@ -35,11 +35,11 @@ public:
     QStringList namen(const QString& zoek) const;
     void kies(const QString& leerlingId);
     // The open list; null while it is closed.
-    Ouderportaalkeuzelijst* lijst() const;
+    Zoekkeuzelijst* lijst() const;
 
 private:
     Administratie& m_administratie;
     std::optional<QStringList> m_leerlingIds;
     Kies m_kies;
-    QPointer<Ouderportaalkeuzelijst> m_lijst;
+    QPointer<Zoekkeuzelijst> m_lijst;
 };

@@ -1,8 +1,8 @@
 #include "Tarsendo/Ouderportaal/OuderportaalkiezerModel.h"
 
 #include "Kern/Administratie/Administratie.h"
-#include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
+#include "Tarsendo/Onderdelen/Zoekkeuzelijst.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +13,6 @@ OuderportaalkiezerModel::OuderportaalkiezerModel(Administratie& administratie,
 QList<std::pair<QString, QString>> OuderportaalkiezerModel::treffers(const QString& zoek) const {
     if (!m_administratie)
         return {};
-    const QString gezocht = Bijsnijden::witruimte(zoek);
     QList<std::pair<QString, QString>> uit;
     const QList<Leerling> kandidaten = Leerlinggegevens::actieveLeerlingen(*m_administratie);
     for (const Leerling& leerling : kandidaten) {
@@ -21,7 +20,7 @@ QList<std::pair<QString, QString>> OuderportaalkiezerModel::treffers(const QStri
             continue;
         const QString naam =
             leerling.volledigeNaam().isEmpty() ? u"Naamloze leerling"_s : leerling.volledigeNaam();
-        if (gezocht.isEmpty() || naam.contains(gezocht, Qt::CaseInsensitive))
+        if (Zoekkeuzelijst::vindt(naam, zoek))
             uit.append({leerling.id, naam});
     }
     return uit;

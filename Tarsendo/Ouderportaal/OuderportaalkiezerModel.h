@@ -18,12 +18,10 @@ public:
 
     void zetLeerlingen(std::optional<QStringList> leerlingIds) { m_leerlingIds = std::move(leerlingIds); }
     const std::optional<QStringList>& leerlingIds() const { return m_leerlingIds; }
-    // Id and shown name of each pupil the search finds: white space (not line breaks) trimmed, then
-    // contained in the name ignoring case; an empty search finds every candidate.
+    // Id and shown name of each pupil the search finds, as the picker's list finds them
+    // (`Zoekkeuzelijst::vindt`); an empty search finds every candidate.
     QList<std::pair<QString, QString>> treffers(const QString& zoek) const;
 
-    static inline const QString prompt = QStringLiteral("Zoek een leerling");
-    static inline const QString niemand = QStringLiteral("Niemand gevonden.");
     static inline const QString hulp =
         QStringLiteral("Kies een leerling, en zie hoe het ouderportaal eruitziet");
 

@@ -33,7 +33,7 @@ Deelnemersrij::Deelnemersrij(Administratie& administratie, const Toonmomentdetai
     setObjectName(u"deelnemersrij:"_s + deelnemer.deelnemerId);
     setCursor(Qt::PointingHandCursor);
     setToolTip(platteTip(deelnemer.samenvatting));
-    auto* rij = new QHBoxLayout(this);
+    auto* rij = m_rij = new QHBoxLayout(this);
     rij->setContentsMargins(12, 7 + (deelnemer.eerste ? 0 : 1), 12, 7);
     rij->setSpacing(10);
 
@@ -50,7 +50,7 @@ Deelnemersrij::Deelnemersrij(Administratie& administratie, const Toonmomentdetai
 
     auto* namen = new QWidget;
     namen->setFixedWidth(190);
-    auto* stapel = new QVBoxLayout(namen);
+    auto* stapel = m_namen = new QVBoxLayout(namen);
     stapel->setContentsMargins({});
     stapel->setSpacing(1);
     stapel->addWidget(tekstlabel(deelnemer.naam, Letters::body(QFont::Medium), Palet::primair()));
@@ -73,6 +73,33 @@ Deelnemersrij::Deelnemersrij(Administratie& administratie, const Toonmomentdetai
         rij->addWidget(clip, 0, Qt::AlignTop);
     }
     rij->addWidget(symbool(u"chevron.right"_s, this), 0, Qt::AlignVCenter);
+    m_naast = rij->contentsMargins().left() + rij->contentsMargins().right();
+    for (int i = 0; i < rij->count(); ++i)
+        if (QWidget* w = rij->itemAt(i)->widget(); w && w != m_samenvatting)
+            m_naast += std::max(w->sizeHint().width(), w->minimumWidth()) + rij->spacing();
+}
+
+void Deelnemersrij::resizeEvent(QResizeEvent* gebeurtenis) {
+    QWidget::resizeEvent(gebeurtenis);
+    // Beside the names the programme needs room for its first words; short of that it goes under
+    // them, where it wraps in the names' width, rather than show a letter.
+    const QFontMetrics maten(m_samenvatting->font());
+    const int nodig = std::min(maten.horizontalAdvance(m_deelnemer.samenvatting), 120);
+    const bool onder = width() - m_naast < nodig;
+    if (onder == m_onder)
+        return;
+    m_onder = onder;
+    if (onder) {
+        const int plek = m_rij->indexOf(m_samenvatting);
+        m_rij->removeWidget(m_samenvatting);
+        m_rij->insertStretch(plek, 1);
+        m_namen->addWidget(m_samenvatting);
+    } else {
+        m_namen->removeWidget(m_samenvatting);
+        const int plek = m_rij->indexOf(m_namen->parentWidget()) + 1;
+        delete m_rij->takeAt(plek);
+        m_rij->insertWidget(plek, m_samenvatting, 1, Qt::AlignTop);
+    }
 }
 
 void Deelnemersrij::paintEvent(QPaintEvent*) {

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
@@ -126,6 +127,22 @@ inline void rolNaarEinde(const QWidget& venster) {
             rol->verticalScrollBar()->setValue(rol->verticalScrollBar()->maximum());
 }
 
+// The word of a wrapping plain-text label that is wider than its line: the label shows only its
+// first letters. A zero-width space is a place to break too; a label that cuts itself off says so.
+inline QString breedsteWoord(const QWidget& w) {
+    const auto* label = qobject_cast<const QLabel*>(&w);
+    if (!label || !label->wordWrap() || kaptZelfAf(w) || label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+        return {};
+    const QFontMetricsF maten(label->font());
+    const int breedte = label->contentsRect().width() - 2 * label->margin();
+    for (const QString& woord :
+         label->text().split(QRegularExpression(u"[\\s\u200B]+"_s), Qt::SkipEmptyParts))
+        if (maten.horizontalAdvance(woord) > breedte + 1)
+            return woord;
+    return {};
+}
+
 // What `venster` shows cut, one line per text.
 inline QStringList afgesneden(const QWidget& venster) {
     QStringList fouten;
@@ -145,6 +162,10 @@ inline QStringList afgesneden(const QWidget& venster) {
         const auto* afkap = qobject_cast<const Afkaplabel*>(w);
         if (afkap && afkap->getoond() != afkap->text() && !afkap->getoond().endsWith(u'…'))
             fouten << wat + u" afgekapt zonder weglatingsteken"_s;
+        if (const QString woord = breedsteWoord(*w); !woord.isEmpty()) {
+            fouten << wat + u" breekt \""_s + woord + u"\" af in "_s + QString::number(w->width());
+            continue;
+        }
         const bool zelfAfgekapt = kaptZelfAf(*w);
         // The text within the widget itself, then within every holder up to the window: sideways
         // unless the holder scrolls sideways, up and down unless it scrolls.

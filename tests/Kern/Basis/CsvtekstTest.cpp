@@ -1,7 +1,9 @@
-// CSV files: bytes to text in the two encodings, the separator, rows and quotes (one never closed
-// included), control characters, a text of megabytes in little memory, and the written form with its
+// CSV files: bytes to text in the two encodings (line by line where they mix), UTF-16 and bytes that are
+// no text, the separator, rows and quotes (one never closed and a stray one included), control
+// characters, a text and a mixed file of megabytes in little memory, and the written form with its
 // formula guard, read back to the same cells.
 #include "Geheugengrens.h"
+#include "Vreemdebestanden.h"
 
 #include "Kern/Basis/Csvbestand.h"
 #include "Kern/Basis/Csvtekst.h"
@@ -14,6 +16,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Tabel = QList<QStringList>;
+using Regels = QList<qsizetype>;
+using Verdwaald = Csvtabel::Verdwaald;
+using Vreemdebestanden::alsUtf16;
 
 } // namespace
 
@@ -48,6 +53,74 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(QString, tekst);
         QCOMPARE(::bestandstekst(data), tekst);
+    }
+
+    // Lines of UTF-8 beside lines of Windows-1252 each read as what they are; a line of both is named;
+    // UTF-16 with and without its mark; bytes that are no text.
+    void leesBestandstekst_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("geenTekst");
+        QTest::addColumn<Regels>("gemengd");
+        QTest::newRow("regels in twee tekensets")
+            << QByteArray("Naam\r\nNo\xC3\xA9 Maes\r\nChlo\xEB Peeters\r\n")
+            << u"Naam\r\nNoé Maes\r\nChloë Peeters\r\n"_s << false << Regels{};
+        QTest::newRow("cr en byte-order mark") << QByteArray("\xEF\xBB\xBFNo\xC3\xA9\r\x80 5\rChlo\xC3\xAB")
+                                               << u"Noé\r€ 5\rChloë"_s << false << Regels{};
+        // Four replacement characters on one line: that line only is read as Windows-1252.
+        QTest::newRow("vervangtekens op een regel")
+            << QByteArray("\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\nNo\xC3\xA9")
+            << u"\u00EF\u00BF\u00BD\u00EF\u00BF\u00BD\u00EF\u00BF\u00BD\u00EF\u00BF\u00BD\nNoé"_s << false
+            << Regels{};
+        QTest::newRow("twee tekensets in een regel")
+            << QByteArray("Naam\nNo\xC3\xA9 en Chlo\xEB\nAn\n\xE2\x80\x9CZo\xEB\x94\n")
+            << u"Naam\nNo\u00C3\u00A9 en Chloë\nAn\n\u00E2\u20AC\u0153Zoë\u201D\n"_s << false << Regels{2, 4};
+        const QString lijst = u"Familienaam;Voornaam\r\nMaes;Noé\r\nPeeters;Chloë €\r\n"_s;
+        QTest::newRow("utf-16le zonder byte-order mark")
+            << alsUtf16(lijst, QSysInfo::LittleEndian, false) << lijst << false << Regels{};
+        QTest::newRow("utf-16be zonder byte-order mark")
+            << alsUtf16(lijst, QSysInfo::BigEndian, false) << lijst << false << Regels{};
+        QTest::newRow("utf-16le") << alsUtf16(lijst, QSysInfo::LittleEndian, true) << lijst << false
+                                  << Regels{};
+        QTest::newRow("utf-16be") << alsUtf16(lijst, QSysInfo::BigEndian, true) << lijst << false << Regels{};
+        // A stray NUL or escape in a list is no reason to refuse it: the reader drops them.
+        QTest::newRow("enkele stuurtekens") << QByteArray("Jo\x00"
+                                                          "an;B\x1B[0m\x7F\n",
+                                                          13)
+                                            << u"Jo\u0000an;B\u001B[0m\u007F\n"_s << false << Regels{};
+        const QByteArray ruis = Vreemdebestanden::willekeurig(200 * 1024);
+        QTest::newRow("willekeurige bytes")
+            << ruis << ::bestandstekst(ruis) << true << ::leesBestandstekst(ruis).gemengdeRegels;
+        const QByteArray png = Vreemdebestanden::beeld("png");
+        QTest::newRow("png") << png << ::bestandstekst(png) << true
+                             << ::leesBestandstekst(png).gemengdeRegels;
+    }
+
+    void leesBestandstekst() {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, tekst);
+        QFETCH(bool, geenTekst);
+        QFETCH(Regels, gemengd);
+        const Bestandstekst gelezen = ::leesBestandstekst(data);
+        QCOMPARE(gelezen.tekst, tekst);
+        QCOMPARE(gelezen.geenTekst, geenTekst);
+        QCOMPARE(gelezen.gemengdeRegels, gemengd);
+        QCOMPARE(::bestandstekst(data), tekst);
+    }
+
+    // Five megabytes of lines in two encodings by turns are read within a few times their size.
+    void grootGemengdBestandBlijftKlein() {
+        QByteArray data;
+        data.reserve(5 << 20);
+        for (int i = 0; data.size() < (5 << 20) - 64; ++i)
+            data += i % 2 ? "Chlo\xEB;Peeters;" + QByteArray::number(i) + "\r\n"
+                          : "No\xC3\xA9;Maes;" + QByteArray::number(i) + "\r\n";
+        if (!Geheugengrens::inKind(48 << 20))
+            return;
+        const Bestandstekst gelezen = ::leesBestandstekst(data);
+        QVERIFY(!gelezen.geenTekst);
+        QVERIFY(gelezen.gemengdeRegels.isEmpty());
+        QVERIFY(gelezen.tekst.startsWith(u"Noé;Maes;0\r\nChloë;Peeters;1\r\n"_s));
     }
 
     void rijen_data() {
@@ -92,6 +165,9 @@ private slots:
         QTest::newRow("aanhalingsteken met accent")
             << u"a;\"\u0301b;c"_s << Tabel{{u"a"_s, u"\"\u0301b"_s, u"c"_s}};
         QTest::newRow("aanhalingsteken op het einde") << u"a;\"b\""_s << Tabel{{u"a"_s, u"b"_s}};
+        // Quoting over a line break closed at the end of a cell, spaces after it: one cell.
+        QTest::newRow("regeleinde in een cel, spaties erna")
+            << u"\"a;b\nc\"  ;d\ne"_s << Tabel{{u"a;b\nc"_s, u"d"_s}, {u"e"_s}};
         QTest::newRow("leeg") << QString() << Tabel{};
     }
 
@@ -129,6 +205,46 @@ private slots:
             QVERIFY(tabel.rijen[regel - 1].join(u';').contains(u'"'));
     }
 
+    // Quoting over line breaks that ends, or begins, in the middle of a cell is a stray quote: read as a
+    // plain character, the lines between stay rows, and both its rows are named.
+    void verdwaaldAanhalingsteken_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<Tabel>("rijen");
+        QTest::addColumn<Verdwaald>("verdwaald"); // {0, 0}: none
+        QTest::addColumn<int>("open");
+        QTest::newRow("sluit midden in een cel")
+            << u"Titel;Componist\nPrelude;Bach\n\"Menuet in G;Petzold\nFür Elise;Beethoven\nSonate \"Pathétique\";Beethoven"_s
+            << Tabel{{u"Titel"_s, u"Componist"_s},
+                     {u"Prelude"_s, u"Bach"_s},
+                     {u"\"Menuet in G"_s, u"Petzold"_s},
+                     {u"Für Elise"_s, u"Beethoven"_s},
+                     {u"Sonate Pathétique"_s, u"Beethoven"_s}}
+            << Verdwaald{3, 5} << 0;
+        // The stray quote that closed it opens quoting in turn, which nothing closes.
+        QTest::newRow("opent midden in een cel")
+            << u"a;x \"b\nc\";d"_s << Tabel{{u"a"_s, u"x \"b"_s}, {u"c\""_s, u"d"_s}} << Verdwaald{1, 2} << 2;
+        // Counted in rows, as the open quote is: the empty lines are none.
+        QTest::newRow("na witregels")
+            << u"a;1\n\n\"b\n\nc\" x;y"_s << Tabel{{u"a"_s, u"1"_s}, {u"\"b"_s}, {u"c\" x"_s, u"y"_s}}
+            << Verdwaald{2, 3} << 3;
+        QTest::newRow("een geldige cel")
+            << u"a;\"b\nc;d\";e\nf"_s << Tabel{{u"a"_s, u"b\nc;d"_s, u"e"_s}, {u"f"_s}} << Verdwaald{} << 0;
+        // On one line a quote in the middle of a cell takes nothing from another row.
+        QTest::newRow("midden in een cel op een regel")
+            << u"ab\"c;d\"e\nf"_s << Tabel{{u"abc;de"_s}, {u"f"_s}} << Verdwaald{} << 0;
+    }
+
+    void verdwaaldAanhalingsteken() {
+        QFETCH(QString, tekst);
+        QFETCH(Tabel, rijen);
+        QFETCH(Verdwaald, verdwaald);
+        QFETCH(int, open);
+        const Csvtabel tabel = leesCsvtabel(tekst);
+        QCOMPARE(tabel.rijen, rijen);
+        QCOMPARE(tabel.verdwaaldAanhalingsteken.value_or(Verdwaald{}), verdwaald);
+        QCOMPARE(tabel.openAanhalingsteken.value_or(0), open);
+    }
+
     // A text of megabytes is read within a few times its own size: no list of its characters, and a
     // quote never closed sends the walk back once, not into a copy per line.
     void groteTekstBlijftKlein_data() {
@@ -159,7 +275,8 @@ private slots:
         QTest::newRow("puntkomma en komma's") << u"a;b,c,d,e"_s << u";"_s;
         QTest::newRow("eerste regel beslist") << u"a;b\nc\td"_s << u";"_s;
         QTest::newRow("alleen de eerste regel") << u"titel\na;b\tc"_s << u","_s;
-        QTest::newRow("regeleinde tussen aanhalingstekens") << u"\"Naam\nvan\";x\ta"_s << u","_s;
+        // The line ends inside the quotes; the separator after the quoted cell counts, the tab after it not.
+        QTest::newRow("regeleinde tussen aanhalingstekens") << u"\"Naam\nvan\";x\ta"_s << u";"_s;
         QTest::newRow("cr lf") << u"a,b\r\nc;d"_s << u","_s;
         QTest::newRow("lijnscheiding") << u"a,b\u2028c;d"_s << u","_s;
         QTest::newRow("geen") << u"titel\n\nnog een"_s << u","_s;
@@ -169,6 +286,9 @@ private slots:
         // One the text never closes is a plain character to the reader, so what follows it counts.
         QTest::newRow("open aanhalingsteken") << u"Jo\"an;Peeters\nAn;Maes"_s << u";"_s;
         QTest::newRow("later gesloten") << u"\"Naam;van\nde leerling\",Voornaam"_s << u","_s;
+        // Quoting that would end in the middle of a cell is no quoting to the reader either.
+        QTest::newRow("verdwaald") << u"\"Titel x;Componist\nEtude\" op 1,Czerny"_s << u";"_s;
+        QTest::newRow("midden in een cel begonnen") << u"Titel \"x;Componist\nEtude\",Czerny"_s << u";"_s;
     }
 
     void scheiding() {

@@ -7,6 +7,7 @@
 #include "../Bestandskeuze.h"
 
 #include "Kern/Academies/Voorbeeld.h"
+#include "Kern/Bibliotheek/Bestandstypen.h"
 #include "Tarsendo/Bibliotheek/Bestandenkaart.h"
 #include "Tarsendo/Bibliotheek/Lijstbeheer.h"
 #include "Tarsendo/Bibliotheek/Lijstsectie.h"
@@ -109,7 +110,7 @@ struct Scherm : Opstelling {
     QUrl bestandOpSchijf(const QString& naam) {
         QFile f(map.filePath(naam));
         if (f.open(QIODevice::WriteOnly))
-            f.write(naam.toUtf8());
+            f.write((Bestandstypen::isGeluid(naam) ? "ID3" : "%PDF-1.4 ") + naam.toUtf8());
         return QUrl::fromLocalFile(f.fileName());
     }
     QStringList opgeladen() const {

@@ -6,6 +6,7 @@
 #include "../../Kern/Opstelling.h"
 #include "Wachten.h"
 
+#include "Kern/Bibliotheek/Bestandstypen.h"
 #include "Tarsendo/Bibliotheek/Bestandenkaartmodel.h"
 #include "Tarsendo/Bibliotheek/Werkbladmodel.h"
 
@@ -81,7 +82,8 @@ struct Kaart : Opstelling {
         r.werkId = u"W1"_s;
         r.delen = {u"Allegro"_s};
         a->zetRepertoire({r});
-        for (const QString& naam : {u"a.pdf"_s, u"b.txt"_s, u"c.mp3"_s, u"d.flac"_s, u"e.pdf"_s, u"f.pdf"_s})
+        for (const QString& naam : {u"a.pdf"_s, u"b.txt"_s, u"c.mp3"_s, u"d.flac"_s, u"e.pdf"_s, u"f.pdf"_s,
+                                    u"tekst.pdf"_s, u"tekst.mp3"_s})
             groottes.insert(naam, 3);
         blad = std::make_unique<Werkbladmodel>(*a, w, Werkbladmodel::Buur(), Werkbladmodel::Ga(), nullptr);
         maakKaart();
@@ -89,19 +91,21 @@ struct Kaart : Opstelling {
         g->log.clear();
     }
     void maakKaart() {
-        Bestandenkaartmodel::Lezer lezer{[this](const QString& pad) -> std::optional<qint64> {
-                                             const QString naam = QFileInfo(pad).fileName();
-                                             return groottes.contains(naam)
-                                                        ? std::optional(groottes.value(naam))
-                                                        : std::nullopt;
-                                         },
-                                         [this](const QString& pad) -> std::optional<QByteArray> {
-                                             const QString naam = QFileInfo(pad).fileName();
-                                             gelezen.append(naam);
-                                             if (naam.startsWith(u"kapot"_s))
-                                                 return std::nullopt;
-                                             return naam.toUtf8();
-                                         }};
+        Bestandenkaartmodel::Lezer lezer{
+            [this](const QString& pad) -> std::optional<qint64> {
+                const QString naam = QFileInfo(pad).fileName();
+                return groottes.contains(naam) ? std::optional(groottes.value(naam)) : std::nullopt;
+            },
+            [this](const QString& pad) -> std::optional<QByteArray> {
+                const QString naam = QFileInfo(pad).fileName();
+                gelezen.append(naam);
+                if (naam.startsWith(u"kapot"_s))
+                    return std::nullopt;
+                // The first bytes of the kind the name says, but for a text.
+                if (naam.startsWith(u"tekst"_s))
+                    return naam.toUtf8();
+                return (Bestandstypen::isGeluid(naam) ? "ID3" : "%PDF-1.4 ") + naam.toUtf8();
+            }};
         kaart = std::make_unique<Bestandenkaartmodel>(*blad, lezer);
         kaart->zetOpener([this](const QString& pad) { geopend.append(pad); });
     }
@@ -154,6 +158,13 @@ private slots:
         QTest::newRow("niets leesbaar")
             << QStringList{u"kapot.pdf"_s, u"weg.pdf"_s} << qint64(0) << false << QStringList{}
             << u"“weg.pdf” kon niet gelezen worden."_s << QStringList{};
+        QTest::newRow("tekst als pdf en als mp3")
+            << QStringList{u"tekst.pdf"_s, u"a.pdf"_s, u"tekst.mp3"_s} << qint64(0) << true
+            << QStringList{u"a.pdf"_s} << u"“tekst.mp3” is geen geluidsbestand, al heet het zo."_s
+            << QStringList{u"tekst.pdf"_s, u"a.pdf"_s, u"tekst.mp3"_s};
+        QTest::newRow("alleen tekst")
+            << QStringList{u"tekst.pdf"_s} << qint64(0) << false << QStringList{}
+            << u"“tekst.pdf” is geen pdf, al heet het zo."_s << QStringList{u"tekst.pdf"_s};
         QTest::newRow("te groot, niet gelezen")
             << QStringList{u"groot.pdf"_s, u"a.pdf"_s} << qint64(26'214'401) << true
             << QStringList{u"a.pdf"_s} << u"“groot.pdf” is groter dan 25 MB en kon niet opgeladen worden."_s

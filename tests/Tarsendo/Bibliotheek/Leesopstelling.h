@@ -4,6 +4,7 @@
 
 #include "../../Kern/Repertoireopstelling.h"
 
+#include "Kern/Bibliotheek/Bestandstypen.h"
 #include "Tarsendo/Bibliotheek/PartiturenlezenModel.h"
 
 #include <QFileInfo>
@@ -63,6 +64,8 @@ inline Werk werk(const QString& id, const QString& titel, const std::optional<QS
 struct Leesopstelling : Repertoireopstelling {
     std::shared_ptr<Poortopslag> poortopslag = std::make_shared<Poortopslag>(g);
     QSet<QString> onleesbaar;
+    // Files that hold a plain text whatever their name says.
+    QSet<QString> alleenTekst;
 
     Leesopstelling() {
         opslag = poortopslag;
@@ -72,14 +75,24 @@ struct Leesopstelling : Repertoireopstelling {
                           werk(u"titelloos"_s, QString(), u"Mox"_s)});
     }
 
-    // Sizes and contents without a disk; every read is logged beside the uploads.
+    // Sizes and contents without a disk, a PDF's or an MP4 recording's first bytes before the name;
+    // every read is logged beside the uploads.
     PartiturenlezenModel::Lezer lezer() {
         return {[](const QString&) -> std::optional<qint64> { return 100; },
                 [this](const QString& pad) -> std::optional<QByteArray> {
-                    g->log.append(u"lees "_s + QFileInfo(pad).fileName());
-                    if (onleesbaar.contains(QFileInfo(pad).fileName()))
+                    const QString naam = QFileInfo(pad).fileName();
+                    g->log.append(u"lees "_s + naam);
+                    if (onleesbaar.contains(naam))
                         return std::nullopt;
-                    return (u"inhoud van "_s + pad).toUtf8();
+                    const QByteArray tekst = (u"inhoud van "_s + pad).toUtf8();
+                    if (alleenTekst.contains(naam))
+                        return tekst;
+                    if (Bestandstypen::isGeluid(naam))
+                        return QByteArray("\0\0\0\x18"
+                                          "ftypM4A ",
+                                          12) +
+                               tekst;
+                    return "%PDF-1.4\n" + tekst;
                 }};
     }
 };

@@ -1,6 +1,6 @@
 // Reading a batch of files into the library: what a folder tree yields, one row per file even when
 // batches overlap, the sheet's texts over the rows, and the upload run with a file that cannot be
-// read, an upload that fails and the progress in between.
+// read, files that are not what their names say, an upload that fails and the progress in between.
 #include "Tarsendo/Bibliotheek/PartiturenlezenModel.h"
 
 #include "Leesopstelling.h"
@@ -287,6 +287,36 @@ private slots:
                 stappen.append(regel.section(u' ', 0, 0));
         QCOMPARE(stappen, (QStringList{u"lees"_s, u"laadOp"_s, u"lees"_s, u"laadOp"_s, u"lees"_s, u"laadOp"_s,
                                        u"lees"_s, u"lees"_s, u"laadOp"_s}));
+    }
+
+    // A text named ".pdf" or ".m4a" is looked at before anything is made or stored for it: it stays out,
+    // with its reason in the result, and makes no new work.
+    void bestandDatNietIsWatZijnNaamZegt() {
+        Leesopstelling o;
+        o.alleenTekst = {u"Menuet in G.pdf"_s, u"Boogaard - Nocturne.m4a"_s};
+        PartiturenlezenModel model(*o.store, o.lezer());
+        model.zetMaakNieuweWerken(true);
+        model.neemOp(urls({u"/stapel/Menuet in G.pdf"_s, u"/stapel/Mira Loskand - Wals 2.pdf"_s,
+                           u"/stapel/Boogaard - Nocturne.m4a"_s}));
+        wachtOpNakijken(model);
+        QCOMPARE(model.laadknoptekst(), u"Laad 3 bestanden op"_s);
+        const qsizetype werken = o.store->werken().size();
+        o.g->log.clear();
+        QCoro::Task<> run = model.laadAllesOp();
+        QTRY_COMPARE(model.stap(), Stap::gedaan);
+        QCOMPARE(model.uitkomsttekst(), u"1 partituur opgeladen"_s);
+        QCOMPARE(model.misluktRegels(),
+                 (QStringList{u"Boogaard - Nocturne.m4a \u2014 is geen geluidsbestand, al heet het zo"_s,
+                              u"Menuet in G.pdf \u2014 is geen pdf, al heet het zo"_s}));
+        QCOMPARE(model.nieuweWerken(), 0);
+        QCOMPARE(model.nieuweWerkentekst(), std::nullopt);
+        QCOMPARE(o.store->werken().size(), werken);
+        QCOMPARE(o.store->werkMetId(u"wals"_s)->bestanden.size(), 1);
+        QStringList opgeladen;
+        for (const QString& regel : std::as_const(o.g->log))
+            if (regel.startsWith(u"laadOp "_s))
+                opgeladen.append(regel);
+        QCOMPARE(opgeladen.size(), 1);
     }
 
     // Two rows of one name that end up on one new work: the second stays out.

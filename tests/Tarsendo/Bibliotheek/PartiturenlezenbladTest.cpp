@@ -28,7 +28,7 @@ void maakBestand(const QString& pad) {
     QVERIFY(QDir().mkpath(QFileInfo(pad).path()));
     QFile bestand(pad);
     QVERIFY(bestand.open(QIODevice::WriteOnly));
-    bestand.write("%PDF");
+    bestand.write("%PDF-1.4");
 }
 
 // What a file manager hands over when files are dropped.
@@ -181,8 +181,8 @@ private slots:
         QTRY_COMPARE(blad.model().fout(), std::nullopt);
     }
 
-    // Four files up, one unreadable and the second upload held half done: no way out while they go;
-    // then the result with the new work and the failure.
+    // Four files up, one unreadable, one a text named ".pdf" and the second upload held half done: no
+    // way out while they go; then the result with the new work and the files left out, with why.
     void opladen() {
         QTemporaryDir tmp;
         const QStringList paden{tmp.filePath(u"Tervaal - Kleine Suite - begeleiding.pdf"_s),
@@ -192,6 +192,7 @@ private slots:
             maakBestand(pad);
         Leesopstelling o;
         o.onleesbaar.insert(u"Nocturne.pdf"_s);
+        o.alleenTekst.insert(u"Wals 2.pdf"_s);
         o.poortopslag->wachtBij = 2;
         o.poortopslag->poort.start();
         Partiturenlezenblad blad(new PartiturenlezenModel(*o.store, o.lezer()));
@@ -213,13 +214,15 @@ private slots:
 
         o.poortopslag->poort.finish();
         QTRY_COMPARE(blad.model().stap(), Partiturenlezen::Stap::gedaan);
-        QCOMPARE(blad.findChild<QLabel*>(u"uitkomst"_s)->text(), u"3 partituren opgeladen"_s);
+        QCOMPARE(blad.findChild<QLabel*>(u"uitkomst"_s)->text(), u"2 partituren opgeladen"_s);
         QCOMPARE(blad.findChild<QLabel*>(u"bijgemaakt"_s)->text(), u"1 werk bijgemaakt"_s);
         QVERIFY(blad.findChild<QWidget*>(u"mislukt"_s)->isVisible());
         QStringList regels;
         for (QLabel* label : blad.findChild<QWidget*>(u"mislukt"_s)->findChildren<QLabel*>())
             regels.append(label->text());
         QVERIFY2(regels.contains(u"Nocturne.pdf \u2014 kon niet gelezen worden"_s),
+                 qPrintable(regels.join(u'|')));
+        QVERIFY2(regels.contains(u"Wals 2.pdf \u2014 is geen pdf, al heet het zo"_s),
                  qPrintable(regels.join(u'|')));
         QCoreApplication::processEvents(); // rows added to a shown list are shown once the loop runs
         QVERIFY(blad.findChild<Bladknop*>(u"klaar"_s)->isVisible());

@@ -1,19 +1,34 @@
 // The summary sheet on screen, on the sample school: the button disabled until a summary is there,
-// the cards of a summary, the empty state, and a PDF that cannot be saved said in a notice.
+// the cards of a summary, the empty state, a PDF that cannot be saved said in a notice, and the pupil
+// chooser of a school of 5,000 pupils on a screen of 1440 × 900.
 #include "Tarsendo/Exporteren/Lessamenvattingblad.h"
 
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
+#include "../Rustmeter.h"
+#include "../Testscherm.h"
 
 #include "Tarsendo/Exporteren/Lessamenvattinginhoud.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
+#include "Tarsendo/Onderdelen/Keuzepil.h"
+#include "Tarsendo/Onderdelen/Kiesveld.h"
+#include "Tarsendo/Onderdelen/Regelmenu.h"
+#include "Tarsendo/Onderdelen/Schermruimte.h"
+#include "Tarsendo/Onderdelen/Zoekkeuzelijst.h"
+#include "Tarsendo/Onderdelen/Zoekpil.h"
+#include "Tarsendo/Venster/Hoofdpagina.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPromise>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -56,10 +71,44 @@ LessamenvattingbladModel::Opvrager schermopvrager(std::optional<qint64> leeg,
         };
 }
 
+// The sample school and 5,000 more pupils enrolled in the year in view, Zoë Vermeulen among them.
+void zetGroteSchool(Administratie& a) {
+    zetVoorbeeld(a);
+    QList<Leerling> leerlingen = Voorbeeld::leerlingen();
+    QList<Inschrijving> inschrijvingen = Voorbeeld::inschrijvingen();
+    const QString academieId = leerlingen.constFirst().academieId;
+    for (int i = 0; i < 5000; ++i) {
+        const QString id = u"G"_s + QString::number(i);
+        leerlingen.append(i == 4321
+                              ? leerling(id, academieId, u"Zoë"_s, u"Vermeulen"_s)
+                              : leerling(id, academieId, u"Kind"_s, u"%1"_s.arg(i, 4, 10, QChar(u'0'))));
+        inschrijvingen.append(inschrijving(u"I"_s + id, id, 2026));
+    }
+    a.zetLeerlingen(leerlingen);
+    a.zetInschrijvingen(inschrijvingen);
+}
+
+// What the screen shows: the sheet and the popover over it, each where it lies.
+void afdrukScherm(const QList<QWidget*>& vensters, const QString& naam) {
+    if (!qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
+        return;
+    const QRect ruimte = vensters.constFirst()->screen()->geometry();
+    QImage beeld(ruimte.size(), QImage::Format_RGB32);
+    beeld.fill(Qt::darkGray);
+    QPainter schilder(&beeld);
+    for (QWidget* venster : vensters)
+        schilder.drawPixmap(venster->geometry().topLeft() - ruimte.topLeft(), venster->grab());
+    schilder.end();
+    beeld.save(qEnvironmentVariable("PALVARO_AFDRUKMAP") + u'/' + naam + u".png"_s);
+}
+
 } // namespace
 
 class LessamenvattingbladTest : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain() { zetTestscherm(QRect(0, 0, 1440, 900)); }
 
 private slots:
     void metSamenvatting() {
@@ -129,6 +178,99 @@ private slots:
         QCOMPARE(melding->text(), u"De pdf kon niet bewaard worden."_s);
         melding->reject();
         QTRY_VERIFY(!blad.model().melding());
+    }
+
+    // The window the sheet opens over: the whole screen, or the least size in the screen's corner.
+    void groteSchool_data() {
+        QTest::addColumn<QRect>("venster");
+        QTest::newRow("1440x900") << QRect(0, 0, 1440, 900);
+        QTest::newRow("kleinste venster")
+            << QRect(QPoint(1440 - 900, 900 - 560), Hoofdpagina::minimumGrootte);
+    }
+    // 5,000 pupils: the chooser lies on the screen and scrolls, a typed name is found, and the keys
+    // choose it; Escape closes the chooser, not the sheet.
+    void groteSchool() {
+        QFETCH(QRect, venster);
+        Opstelling o;
+        Administratie& a = o.maak();
+        zetGroteSchool(a);
+        QWidget achter;
+        achter.setGeometry(venster);
+        achter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&achter));
+        Lessamenvattingblad blad(a, std::nullopt, schermopvrager(std::nullopt), &achter);
+        blad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+        QTRY_VERIFY(blad.exporteerknop()->isEnabled());
+        // The summary laid out, so that the button stands where it stays.
+        QVERIFY(Rustmeter(blad).wacht().isEmpty());
+        Kiesveld* veld = blad.leerling();
+        QCOMPARE(veld->keuzes().size(), Voorbeeld::leerlingen().size() + 5000);
+        const QString eerder = blad.model().gekozen();
+        QTest::mouseClick(veld->knop(), Qt::LeftButton);
+        Zoekkeuzelijst* kiezer = veld->menu()->zoeklijst();
+        QVERIFY(kiezer && kiezer->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(kiezer));
+        const QRect ruimte = kiezer->screen()->availableGeometry();
+        // Beside its button, also where it opens above it for want of room below.
+        const auto bijKnop = [&] {
+            const QRect knop = Schermruimte::globaal(veld->knop());
+            const QRect vak = kiezer->frameGeometry();
+            const int afstand = std::max(vak.top() - knop.bottom(), knop.top() - vak.bottom());
+            return afstand > 0 && afstand <= 8;
+        };
+        QVERIFY(bijKnop());
+        QVERIFY2(ruimte.contains(kiezer->frameGeometry()), qPrintable(u"%1,%2 %3×%4"_s.arg(kiezer->x())
+                                                                          .arg(kiezer->y())
+                                                                          .arg(kiezer->width())
+                                                                          .arg(kiezer->height())));
+        QVERIFY(kiezer->height() <= Zoekkeuzelijst::hoogstens + 100);
+        QCOMPARE(kiezer->namen().size(), veld->keuzes().size());
+        // Opened on the chosen pupil, and she is lit.
+        QCOMPARE(kiezer->huidige().toString(), eerder);
+        QVERIFY(kiezer->zoekpil()->veld()->hasFocus());
+        afdrukScherm({&achter, &blad, kiezer},
+                     u"samenvatting-kiezer-"_s + QString::fromUtf8(QTest::currentDataTag()));
+
+        // The page keys scroll through the list, the lit row in view.
+        QScrollBar* balk = kiezer->lijst()->verticalScrollBar();
+        QVERIFY(balk->maximum() > 0);
+        const int voor = balk->value();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(kiezer->zoekpil()->veld(), Qt::Key_PageDown);
+        QVERIFY(balk->value() > voor);
+        QVERIFY(kiezer->lijst()->viewport()->rect().intersects(
+            kiezer->lijst()->visualRect(kiezer->lijst()->currentIndex())));
+
+        // A name typed is found as she types; the arrow and Enter choose it, not the sheet's button.
+        // Accents need not be typed.
+        QTest::keyClicks(kiezer->zoekpil()->veld(), u"zoe"_s);
+        QCOMPARE(kiezer->namen(), QStringList{u"Zoë Vermeulen"_s});
+        kiezer->zoekpil()->veld()->clear();
+        QTest::keyClicks(kiezer->zoekpil()->veld(), u"verme"_s);
+        QCOMPARE(kiezer->namen(), QStringList{u"Zoë Vermeulen"_s});
+        QVERIFY(ruimte.contains(kiezer->frameGeometry()));
+        QVERIFY(bijKnop());
+        afdrukScherm({&achter, &blad, kiezer},
+                     u"samenvatting-kiezer-zoek-"_s + QString::fromUtf8(QTest::currentDataTag()));
+        QPointer<Zoekkeuzelijst> open(kiezer);
+        QTest::keyClick(kiezer->zoekpil()->veld(), Qt::Key_Down);
+        QTest::keyClick(kiezer->zoekpil()->veld(), Qt::Key_Return);
+        QTRY_VERIFY(!open);
+        QCOMPARE(blad.model().gekozen(), u"G4321"_s);
+        QCOMPARE(veld->gekozenNaam(), u"Zoë Vermeulen"_s);
+        QVERIFY(blad.isVisible());
+        QVERIFY(!blad.model().afdruk());
+
+        // Escape closes the chooser and leaves the sheet and the choice.
+        QTest::mouseClick(veld->knop(), Qt::LeftButton);
+        open = veld->menu()->zoeklijst();
+        QVERIFY(open && open->isVisible());
+        QCOMPARE(open->huidige().toString(), u"G4321"_s);
+        QTest::keyClick(open->zoekpil()->veld(), Qt::Key_Escape);
+        QTRY_VERIFY(!open);
+        QVERIFY(blad.isVisible());
+        QCOMPARE(blad.model().gekozen(), u"G4321"_s);
     }
 };
 

@@ -1,4 +1,5 @@
-// The pupil import sheet without a display: files refused, unreadable or empty, the step moving on,
+// The pupil import sheet without a display: files refused, unreadable, empty or of the wrong kind,
+// lines of two encodings and UTF-16, the step moving on,
 // the school year and its fall-backs, a late answer for a year no longer chosen, a failed load holding
 // the run back; the column step's choices and checks; the preview's tiles and rows not taken over; the
 // run and what the done step says, and the file of the rows that did not go in.
@@ -6,6 +7,7 @@
 #include "../../Kern/Opstelling.h"
 #include "../../Wachten.h"
 #include "Geheugengrens.h"
+#include "Vreemdebestanden.h"
 
 #include "Kern/Administratie/Deelsbewaard.h"
 #include "Kern/Basis/Asyncstroom.h"
@@ -196,6 +198,67 @@ private slots:
         QCOMPARE(m.fout(), Importbestand::teGroot(u"leerlingen.csv"_s));
         QVERIFY(!m.bestandsnaam());
         QCOMPARE(m.stap(), Stap::bron);
+    }
+
+    // A file from outside as it comes: lines from two exports each read as what they are, UTF-16 as
+    // UTF-16; a line of two encodings, random bytes and pictures named ".csv" refused with the reason,
+    // in a child with a limit on its memory.
+    void bestandVanBuiten_data() {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("fout");
+        QTest::addColumn<QStringList>("namen");
+        const QString lijst =
+            QString::fromLatin1(kop) +
+            u"\r\nAV;Maes;Noé;Piano;3.2;Jongeren\r\nAV;Peeters;Chloë;Piano;3.1;Jongeren\r\n"_s;
+        const QStringList namen{u"Noé Maes"_s, u"Chloë Peeters"_s};
+        const QString geenLijst = u"\u201Ca.csv\u201D is geen tekstlijst: er staat iets anders in, zoals een "
+                                  u"foto. Open je lijst in Excel of LibreOffice Calc en bewaar ze als CSV; "
+                                  u"daarna lukt het wel."_s;
+        QTest::newRow("utf-8") << lijst.toUtf8() << QString() << namen;
+        QTest::newRow("windows-1252") << lijst.toLatin1() << QString() << namen;
+        QTest::newRow("utf-8 en windows-1252") << kop + "\r\nAV;Maes;No\xC3\xA9;Piano;3.2;Jongeren\r\n"
+                                                        "AV;Peeters;Chlo\xEB;Piano;3.1;Jongeren\r\n"
+                                               << QString() << namen;
+        QTest::newRow("utf-16 zonder byte-order mark")
+            << Vreemdebestanden::alsUtf16(lijst, QSysInfo::LittleEndian, false) << QString() << namen;
+        QTest::newRow("utf-16") << Vreemdebestanden::alsUtf16(lijst, QSysInfo::BigEndian, true) << QString()
+                                << namen;
+        QTest::newRow("twee tekensets in een regel")
+            << kop + "\nAV;Maes;No\xC3\xA9;Piano;3.2;Jongeren\nAV;Peeters;Chlo\xEB No\xC3\xA9;Piano;3.1;"
+                     "Jongeren\n"
+            << u"In regel 3 staan letters in twee tekensets door elkaar (UTF-8 en Windows-1252), zodat niet "
+               u"zeker is hoe de namen gespeld zijn; er is niets gelezen. Kijk de letters met accenten in "
+               u"die "
+               u"regel na, bewaar de lijst als CSV (UTF-8) en kies ze opnieuw."_s
+            << QStringList();
+        QTest::newRow("willekeurige bytes")
+            << Vreemdebestanden::willekeurig(200 * 1024) << geenLijst << QStringList();
+        QTest::newRow("png") << Vreemdebestanden::beeld("png") << geenLijst << QStringList();
+        QTest::newRow("jpeg") << Vreemdebestanden::beeld("jpeg") << geenLijst << QStringList();
+    }
+    void bestandVanBuiten() {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, fout);
+        QFETCH(QStringList, namen);
+        Importopstelling s;
+        s.bestanden.insert(u"/x/a.csv"_s, inhoud);
+        auto m = s.model();
+        if (!Geheugengrens::inKind(64 << 20))
+            return;
+        QCOMPARE(m->leesBestand(u"/x/a.csv"_s), fout.isEmpty());
+        QCOMPARE(m->fout().value_or(QString()), fout);
+        QCOMPARE(m->bestandsnaam().has_value(), fout.isEmpty());
+        if (!fout.isEmpty()) {
+            QCOMPARE(m->stap(), Stap::bron);
+            QVERIFY(!m->kanKolommenToewijzen());
+            return;
+        }
+        QCOMPARE(m->telregel(), u"2 rijen, 6 kolommen"_s);
+        m->naarVoorbeeld();
+        QStringList gelezen;
+        for (const Leerlingimport::Ingelezen& rij : m->resultaat().nieuwe)
+            gelezen.append(rij.leerling.voornaam + u' ' + rij.leerling.familienaam);
+        QCOMPARE(gelezen, namen);
     }
 
     // "Jo"an" in the third of ten rows: its quote counts as a character, all ten rows come in, and

@@ -1,12 +1,13 @@
 // The pupil import sheet drawn offscreen: a local file dropped on it read in the first step and refused
-// in the next, the alert for a spreadsheet, the column menus, the count tiles at two widths, a quote
-// never closed named in the preview, the 200-row cap, and "Klaar" selecting the first new pupil in
-// "Alle leerlingen" of the main window.
+// in the next, the alert for a spreadsheet, a picture and a list of two encodings, the column menus, the
+// count tiles at two widths, a quote never closed named in the preview, the 200-row cap, and "Klaar"
+// selecting the first new pupil in "Alle leerlingen" of the main window.
 #include "../../Gebeurtenissen.h"
 #include "../../Wachten.h"
 #include "../Afdruk.h"
 #include "../Bestandskeuze.h"
 #include "../Hoofdschermopstelling.h"
+#include "Vreemdebestanden.h"
 
 #include "Tarsendo/Bibliotheek/Sleepveld.h"
 #include "Tarsendo/Importeren/Importscherm.h"
@@ -184,17 +185,36 @@ private slots:
         QVERIFY(!s.model().fout());
     }
 
-    void meldingVoorRekenblad() {
+    // A spreadsheet, a picture named ".csv" and a list of lines in two encodings at once: each says why
+    // in the alert, and the sheet stays where it was.
+    void meldingVoorBestandDatGeenLijstIs_data() {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("xlsx") << u"lijst.xlsx"_s << QByteArray("PK")
+                              << u"Een .xlsx-bestand kan de app niet lezen."_s;
+        QTest::newRow("foto") << u"foto.csv"_s << Vreemdebestanden::beeld("png")
+                              << u"\u201Cfoto.csv\u201D is geen tekstlijst"_s;
+        QTest::newRow("twee-tekensets")
+            << u"lijst.csv"_s
+            << QByteArray(
+                   "Academie;Familienaam;Voornaam\nAV;Maes;No\xC3\xA9\nAV;Peeters;Chlo\xEB No\xC3\xA9\n")
+            << u"In regel 3 staan letters in twee tekensets door elkaar"_s;
+    }
+    void meldingVoorBestandDatGeenLijstIs() {
+        QFETCH(QString, naam);
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, melding);
         Schermopstelling s;
-        QVERIFY(!s.model().leesBestand(s.bestand(u"lijst.xlsx"_s, "PK")));
+        QVERIFY(!s.model().leesBestand(s.bestand(naam, inhoud)));
         verwerkGebeurtenissen();
         auto* venster = s.scherm->findChild<QMessageBox*>(u"fout"_s);
         QVERIFY(venster);
         QVERIFY(venster->isVisible());
         QCOMPARE(venster->text(), u"Dat lukte niet"_s);
-        QVERIFY(venster->informativeText().startsWith(u"Een .xlsx-bestand kan de app niet lezen."_s));
+        QVERIFY(venster->informativeText().startsWith(melding));
         QCOMPARE(s.model().stap(), Stap::bron);
-        afdruk(*venster, u"import-xlsx"_s);
+        afdruk(*venster, u"import-"_s + QString::fromUtf8(QTest::currentDataTag()));
         QList<QAbstractButton*> knoppen = venster->buttons();
         QCOMPARE(knoppen.size(), 1);
         QCOMPARE(knoppen.first()->text(), u"Oké"_s);

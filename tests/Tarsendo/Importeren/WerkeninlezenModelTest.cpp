@@ -1,13 +1,15 @@
 // The works import sheet without a display: the pasted list and its line count, a file that fills the
-// editor, the header check box both ways, choosing columns, the column step's warnings, the template
-// and the export it offers for saving, the preview's tiles, sections and button, and the run with its
-// order of writes, its failures and what the done step says.
+// editor, files from outside of two encodings, UTF-16, the wrong kind and with a stray quote, the header
+// check box both ways, choosing columns, the column step's warnings, the template and the export it offers
+// for saving, the preview's tiles, sections and button, and the run with its order of writes, its failures
+// and what the done step says.
 #include "Tarsendo/Importeren/WerkeninlezenModel.h"
 
 #include "../../Kern/Opstelling.h"
 #include "Geheugengrens.h"
 #include "Kern/Basis/Csvtekst.h"
 #include "Tarsendo/Importeren/Importbestand.h"
+#include "Vreemdebestanden.h"
 
 #include <QCoro/QCoroSignal>
 #include <QFile>
@@ -311,6 +313,80 @@ private slots:
                            u"bestand met je lijst."_s);
         QCOMPARE(m.tekst(), u"getypt"_s);
         QVERIFY(!m.bestandsregel());
+    }
+
+    // A file from outside as it comes, through the column step to the preview: lines of two encodings and
+    // UTF-16 read as they are, a stray quote named before anything is offered and its lines kept apart,
+    // a line of both encodings, random bytes and a picture refused; in a child with a limit on its memory.
+    void bestandVanBuiten_data() {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("fout");
+        QTest::addColumn<QString>("melding");
+        QTest::addColumn<QStringList>("titels");
+        const QString lijst = u"Titel;Componist\r\nFür Elise;Beethoven\r\nClair de lune;Debussy\r\n"_s;
+        const QStringList titels{u"Für Elise"_s, u"Clair de lune"_s};
+        const QString geenLijst =
+            u"\u201Cwerken.csv\u201D is geen tekstlijst: er staat iets anders in, zoals "
+            u"een foto. Open je lijst in Excel of LibreOffice Calc en bewaar ze als CSV; "
+            u"daarna lukt het wel."_s;
+        QTest::newRow("utf-8") << lijst.toUtf8() << QString() << QString() << titels;
+        QTest::newRow("utf-8 en windows-1252")
+            << QByteArray("Titel;Componist\r\nF\xC3\xBCr Elise;Beethoven\r\nClair de lune;Debussy\r\n")
+            << QString() << QString() << titels;
+        QTest::newRow("utf-16 zonder byte-order mark")
+            << Vreemdebestanden::alsUtf16(lijst, QSysInfo::LittleEndian, false) << QString() << QString()
+            << titels;
+        QTest::newRow("verdwaald aanhalingsteken")
+            << QByteArray("Titel;Componist;Kastnummer;Categorie\nPrelude in C;Bach;4;Barok\n"
+                          "\"Menuet in G;Petzold;1;Barok\nF\xC3\xBCr Elise;Beethoven;2;Klassiek\n"
+                          "Sonate \"Path\xC3\xA9tique\";Beethoven;3;Klassiek\n")
+            << QString()
+            << u"Het aanhalingsteken in regel 3 wordt pas in regel 5 gesloten, midden in een cel, en zou "
+               u"alles "
+               u"ertussen tot één cel maken. Het is als gewoon teken gelezen, zodat de regels ertussen niet "
+               u"verloren gaan; kijk regel 3 en 5 na voor je verdergaat."_s
+            << QStringList{u"Prelude in C"_s, u"\"Menuet in G"_s, u"Für Elise"_s, u"Sonate Pathétique"_s};
+        QTest::newRow("twee tekensets in een regel")
+            << QByteArray("Titel;Componist\nF\xC3\xBCr Elise;Beethoven\nM\xE9lodie;Dvo\xC5\x99\xE1k\n"
+                          "Sonate;Cl\xE9menti\xE2\x80\xA6\n")
+            << u"In de regels 3 en 4 staan letters in twee tekensets door elkaar (UTF-8 en Windows-1252), "
+               u"zodat niet zeker is hoe de namen gespeld zijn; er is niets gelezen. Kijk de letters met "
+               u"accenten in die regels na, bewaar de lijst als CSV (UTF-8) en kies ze opnieuw."_s
+            << QString() << QStringList();
+        QTest::newRow("willekeurige bytes")
+            << Vreemdebestanden::willekeurig(200 * 1024) << geenLijst << QString() << QStringList();
+        QTest::newRow("png") << Vreemdebestanden::beeld("png") << geenLijst << QString() << QStringList();
+    }
+
+    void bestandVanBuiten() {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, fout);
+        QFETCH(QString, melding);
+        QFETCH(QStringList, titels);
+        QTemporaryDir map;
+        QFile bestand(map.filePath(u"werken.csv"_s));
+        QVERIFY(bestand.open(QIODevice::WriteOnly) && bestand.write(inhoud) == inhoud.size());
+        bestand.close();
+        WerkeninlezenModel m(*o.store);
+        if (!Geheugengrens::inKind(64 << 20))
+            return;
+        QCOMPARE(m.leesBestand(QUrl::fromLocalFile(bestand.fileName())), fout.isEmpty());
+        QCOMPARE(m.fout().value_or(QString()), fout);
+        if (!fout.isEmpty()) {
+            QVERIFY(m.tekst().isEmpty());
+            QVERIFY(!m.bestandsregel());
+            return;
+        }
+        m.verwerkTekst();
+        QCOMPARE(m.stap(), Stap::kolommen);
+        QCOMPARE(m.aanhalingstekenmelding().value_or(QString()), melding);
+        QCOMPARE(m.meldingen().contains(melding), !melding.isEmpty());
+        m.naarVoorbeeld();
+        QStringList gelezen;
+        for (const Werkimport::Ingelezen& rij : m.aanTeMaken())
+            gelezen.append(rij.werk.titel);
+        QCOMPARE(gelezen, titels);
+        QCOMPARE(m.knoptekst(), QString::number(titels.size()) + u" toevoegen"_s);
     }
 
     // A quote never closed counts as a character: every row after it is a work, and the column step

@@ -1,5 +1,6 @@
-// The works import sheet on screen: a list pasted into the editor, a file dropped on the sheet, the
-// column step's check box and menus, a save that fails, the preview's tiles and cards and the run to
+// The works import sheet on screen: a list pasted into the editor, a file dropped on the sheet, a
+// picture refused and a stray quote named in the column step and the preview, the column step's check
+// box and menus, a save that fails, the preview's tiles and cards and the run to
 // the done step.
 #include "Tarsendo/Importeren/Werkeninlezen.h"
 
@@ -12,6 +13,7 @@
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Kaartsectie.h"
 #include "Tarsendo/Onderdelen/Teltegel.h"
+#include "Vreemdebestanden.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +27,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -182,6 +185,49 @@ private slots:
         QVERIFY(blad.alert()->text().startsWith(u"Een .xlsx-bestand kan de app niet lezen."_s));
         blad.alert()->buttons().constFirst()->click();
         QTRY_VERIFY(!blad.model().fout());
+    }
+
+    // A picture named ".csv" is refused in the alert; a stray quote is named in the column step and the
+    // preview, each line of it a work.
+    void vreemdeLijsten() {
+        QTemporaryDir map;
+        Werkeninlezen blad(*o.store);
+        blad.resize(580, 760);
+        blad.show();
+        QVERIFY(laatLijstVallen(blad.sleepveld(),
+                                schrijfBestand(map.path(), u"foto.csv"_s, Vreemdebestanden::beeld("png"))));
+        QVERIFY(blad.alert());
+        QVERIFY(blad.alert()->text().startsWith(u"\u201Cfoto.csv\u201D is geen tekstlijst: "_s));
+        QVERIFY(blad.editor()->toPlainText().isEmpty());
+        werkeninlezenAfdruk(*blad.alert(), u"werkeninlezen-foto"_s);
+        blad.alert()->buttons().constFirst()->click();
+        QTRY_VERIFY(!blad.model().fout());
+
+        QVERIFY(
+            laatLijstVallen(blad.sleepveld(),
+                            schrijfBestand(map.path(), u"werken.csv"_s,
+                                           "Titel;Componist;Kastnummer;Categorie\nPrelude in C;Bach;4;Barok\n"
+                                           "\"Menuet in G;Petzold;1;Barok\nF\xC3\xBCr Elise;Beethoven;2;"
+                                           "Klassiek\nSonate \"Path\xC3\xA9tique\";Beethoven;3;Klassiek\n")));
+        blad.findChild<Bladknop*>(u"toewijzen"_s)->click();
+        const auto meldingen = [&blad] {
+            QStringList uit;
+            for (const QLabel* label : blad.findChildren<QLabel*>())
+                if (label->isVisibleTo(&blad) &&
+                    label->text().contains(u"regel 3 wordt pas in regel 5 gesloten"_s))
+                    uit.append(label->text());
+            return uit;
+        };
+        QCOMPARE(meldingen().size(), 1);
+        auto* rol = blad.findChild<QScrollArea*>(u"rol:stap:kolommen"_s);
+        QVERIFY(rol);
+        QCoreApplication::processEvents();
+        rol->verticalScrollBar()->setValue(rol->verticalScrollBar()->maximum());
+        werkeninlezenAfdruk(blad, u"werkeninlezen-verdwaald-kolommen"_s);
+        blad.findChild<Bladknop*>(u"naarVoorbeeld"_s)->click();
+        QCOMPARE(meldingen().size(), 1);
+        QCOMPARE(blad.inleesknop()->text(), u"4 toevoegen"_s);
+        werkeninlezenAfdruk(blad, u"werkeninlezen-verdwaald-voorbeeld"_s);
     }
 
     // A click on the field opens the file dialog; the list picked in it is read and its works imported.

@@ -11,6 +11,8 @@
 #include "Tarsendo/Onderdelen/Placeholder.h"
 
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,11 +65,16 @@ private slots:
         QCOMPARE(eerste->kiezer()->model().keuzes().size(), aangeboden.size());
         eerste->kiezer()->model().zetOpen(false);
         schermfoto(scherm, u"jaarplannenscherm"_s);
-        // In the least main window the area is smaller than the sheet's own least size: it scrolls.
-        scherm.resize(640, 480);
+        // In the least main window the area is narrower than the sheet's own window may be: the sheet
+        // fits its width all the same, and scrolls only up and down.
+        scherm.resize(680, 480);
+        QCoreApplication::processEvents();
         schermfoto(scherm, u"jaarplannenscherm-kleinst"_s);
-        QCOMPARE(scherm.size(), QSize(640, 480));
-        QCOMPARE(eerste->minimumSize(), QSize(960, 560));
+        QCOMPARE(scherm.size(), QSize(680, 480));
+        auto* rol = scherm.findChild<QScrollArea*>(u"jaarplannenrol"_s);
+        QVERIFY(rol);
+        QVERIFY(!rol->horizontalScrollBar()->isVisible());
+        QCOMPARE(rol->widget()->width(), rol->viewport()->width());
 
         // A pick remembers the pupil and shows a new sheet; the old one goes.
         eerste->kiezer()->model().kies(aangeboden.at(1).id);

@@ -8,11 +8,10 @@
 #include "Gebeurtenissen.h"
 
 #include "Diensten/Ouderportaalvoorbeeld.h"
-#include "Tarsendo/Onderdelen/Keuzeregel.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
+#include "Tarsendo/Onderdelen/Zoekkeuzelijst.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Ouderportaal/Ouderportaalblad.h"
-#include "Tarsendo/Ouderportaal/Ouderportaalkeuzelijst.h"
 #include "Tarsendo/Ouderportaal/Ouderportaalkiezer.h"
 #include "Tarsendo/Ouderportaal/Webweergave.h"
 #include "Tarsendo/Venster/Platform.h"
@@ -20,6 +19,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -168,7 +168,7 @@ private slots:
         venster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&venster));
         kiezer->click();
-        Ouderportaalkeuzelijst* lijst = kiezer->lijst();
+        Zoekkeuzelijst* lijst = kiezer->lijst();
         QVERIFY(lijst && lijst->isVisible());
         QCOMPARE(lijst->width(), 280);
         lijst->zoekpil()->zetTekst(u" br "_s);
@@ -180,8 +180,10 @@ private slots:
         QVERIFY(lijst->findChild<QLabel*>(u"niemand"_s));
         lijst->zoekpil()->zetTekst(QString());
         verwerkGebeurtenissen();
-        QPointer<Ouderportaalkeuzelijst> open(lijst);
-        lijst->findChild<Keuzeregel*>(u"leerling:L2"_s)->click();
+        QPointer<Zoekkeuzelijst> open(lijst);
+        QListView* rol = lijst->lijst();
+        QTest::mouseClick(rol->viewport(), Qt::LeftButton, {},
+                          rol->visualRect(lijst->indexVan(u"L2"_s)).center());
         QCOMPARE(gekozen, QStringList{u"L2"_s});
         QTRY_VERIFY(!open);
         // Opened again: an empty search and every pupil.
