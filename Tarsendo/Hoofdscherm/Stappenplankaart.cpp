@@ -5,6 +5,7 @@
 #include "Kern/Hulp/Stapvoortgang.h"
 #include "Tarsendo/Hoofdscherm/Stappenplan.h"
 #include "Tarsendo/Hoofdscherm/StappenplanModel.h"
+#include "Tarsendo/Onderdelen/Focusring.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -69,7 +70,8 @@ Stappenplankaart::Stappenplankaart(Administratie& administratie, Startacties act
     , m_administratie(&administratie)
     , m_acties(std::move(acties))
     , m_voorkeuren(voorkeuren, accountVan(administratie), this)
-    , m_wekker(wekker) {
+    , m_wekker(wekker)
+    , m_focusring(new Focusring(*this)) {
     setObjectName(u"stappenplankaart"_s);
     setToolTip(u"Toon wat je nog kunt doen om van start te gaan"_s);
     setAccessibleName(u"Aan de slag"_s);
@@ -227,6 +229,7 @@ void Stappenplankaart::paintEvent(QPaintEvent*) {
     const QRectF vak = QRectF(rect()).adjusted(buiten, buiten, -buiten, -buiten);
     Vorm::afgerond(p, vak, 10, isDown() ? Vorm::helderheid(Palet::kaartvlak(), -0.03) : Palet::kaartvlak(),
                    Palet::randlijn());
+    m_focusring->teken(p, vak, 10);
 }
 
 Stappenplan* Stappenplankaart::plan() const {

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class Administratie;
+class Focusring;
 class QLabel;
 class QProgressBar;
 class Stappenplan;
@@ -68,6 +69,7 @@ private:
     QProgressBar* m_balk;
     QLabel* m_volgende;
     QPointer<Stappenplan> m_plan;
+    Focusring* m_focusring;
     bool m_zichtbaar = false;
     bool m_wachtOpSlot = false;
 };

@@ -1,5 +1,6 @@
 #include "Tarsendo/Hulp/Hulpknop.h"
 
+#include "Tarsendo/Onderdelen/Focusring.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 
@@ -8,7 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
-Hulpknop::Hulpknop(QWidget* ouder) : QAbstractButton(ouder), m_overgang(new QVariantAnimation(this)) {
+Hulpknop::Hulpknop(QWidget* ouder)
+    : QAbstractButton(ouder), m_overgang(new QVariantAnimation(this)), m_focusring(new Focusring(*this)) {
     setFixedSize(40, 40);
     setCursor(Qt::PointingHandCursor);
     setToolTip(u"Help (Ctrl+?)"_s);
@@ -61,6 +63,7 @@ void Hulpknop::paintEvent(QPaintEvent*) {
     p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     const QRect vak(rect().center() - QPoint(9, 9), QSize(18, 18));
     Iconen::icoon(u"questionmark", Palet::primair()).paint(&p, vak);
+    m_focusring->teken(p, rect());
 }
 
 bool Hulpknop::hitButton(const QPoint& punt) const {

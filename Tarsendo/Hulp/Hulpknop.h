@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+class Focusring;
 class QVariantAnimation;
 
 // The round floating help button over the detail area: a question mark on a translucent disc.
@@ -30,4 +31,5 @@ private:
     QVariantAnimation* m_overgang;
     bool m_getoond = true;
     qreal m_dekking = 1.0;
+    Focusring* m_focusring;
 };

@@ -141,6 +141,7 @@ QWidget* Jaarplanbladbasis::bouwNotitie(const QString& hint) {
     m_notitie->setObjectName(u"notitie"_s);
     m_notitie->setPlaceholderText(hint);
     m_notitie->setFrameShape(QFrame::NoFrame);
+    m_notitie->setTabChangesFocus(true);
     m_notitie->setPlainText(m_model->notitie());
     connect(m_notitie, &QPlainTextEdit::textChanged, this, [this] {
         m_model->zetNotitie(m_notitie->toPlainText());

@@ -454,6 +454,7 @@ QWidget* Dagmailblad::bewerkblok(const Dagmail::Regel& regel) {
     bericht->setObjectName(u"bericht"_s);
     bericht->setPlaceholderText(u"Bijvoorbeeld: goed gewerkt vandaag — optioneel"_s);
     bericht->setFont(Letters::body());
+    bericht->setTabChangesFocus(true);
     bericht->setPlainText(model->bericht(regel));
     bericht->setEnabled(model->berichtAan());
     const int regelhoogte = bericht->fontMetrics().lineSpacing();

@@ -63,6 +63,7 @@ Blokkaart* Gezinnenmailblad::woordje(const QString& plaatshouder, const QString&
         m_bericht->setFrameShape(QFrame::NoFrame);
     m_bericht->setPlaceholderText(plaatshouder);
     m_bericht->setFont(Letters::body());
+    m_bericht->setTabChangesFocus(true);
     const int regel = m_bericht->fontMetrics().lineSpacing();
     const auto pasAan = [this, regel] {
         const int lijnen = std::clamp(int(m_bericht->document()->size().height()), 3, 8);

@@ -83,6 +83,7 @@ void Mailblad::bouwKader(MailbladModel* model, const Kader& kader) {
     m_bericht->setObjectName(u"bericht"_s);
     m_bericht->setPlaceholderText(kader.berichtvoorbeeld);
     m_bericht->setFont(Letters::body());
+    m_bericht->setTabChangesFocus(true);
     const int regel = m_bericht->fontMetrics().lineSpacing();
     m_bericht->setMinimumHeight(2 * regel + 12);
     m_bericht->setMaximumHeight(5 * regel + 12);

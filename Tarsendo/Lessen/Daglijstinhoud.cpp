@@ -12,6 +12,7 @@
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Ballon.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Focusring.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Maandkiezer.h"
@@ -189,7 +190,8 @@ QLabel* symboolschijf(const QString& symbool) {
 
 // Rijknop -----------------------------------------------------------------------------------------
 
-Daglijstinhoud::Rijknop::Rijknop(const QString& id, DagRij* rij) : m_id(id), m_rij(rij) {
+Daglijstinhoud::Rijknop::Rijknop(const QString& id, DagRij* rij)
+    : m_id(id), m_rij(rij), m_focusring(new Focusring(*this)) {
     setObjectName(u"rij:"_s + id);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -237,6 +239,7 @@ void Daglijstinhoud::Rijknop::paintEvent(QPaintEvent*) {
     schilder.setPen(Qt::NoPen);
     schilder.setBrush(Pilachtergrond::vulling(m_gekozen, underMouse()));
     schilder.drawRoundedRect(QRectF(rect()).adjusted(4, 1, -8, -1), 8, 8);
+    m_focusring->teken(schilder, QRectF(rect()).adjusted(4, 1, -8, -1), 8);
 }
 
 // Daglijstinhoud ------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <optional>
 
 class DagRij;
+class Focusring;
 class Dagkiezer;
 class Daglijst;
 class Herinneringen;
@@ -59,6 +60,7 @@ public:
         QString m_id;
         DagRij* m_rij;
         bool m_gekozen = false;
+        Focusring* m_focusring;
     };
 
     static inline const QString hinttekst =

@@ -1,5 +1,6 @@
 #include "Tarsendo/Onderdelen/Academiekleur.h"
 
+#include "Tarsendo/Onderdelen/Focusring.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
@@ -78,7 +79,12 @@ void Academiestip::paintEvent(QPaintEvent*) {
 
 Jaarkaart::Jaarkaart(const QString& jaar, const QString& leerjaar, const QStringList& vakken, bool huidig,
                      QWidget* ouder)
-    : QAbstractButton(ouder), m_jaar(jaar), m_leerjaar(leerjaar), m_vakken(vakken), m_huidig(huidig) {
+    : QAbstractButton(ouder)
+    , m_jaar(jaar)
+    , m_leerjaar(leerjaar)
+    , m_vakken(vakken)
+    , m_huidig(huidig)
+    , m_focusring(new Focusring(*this)) {
     setFixedWidth(150);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 }
@@ -115,4 +121,5 @@ void Jaarkaart::paintEvent(QPaintEvent*) {
     regel(m_leerjaar, Letters::stijl(Letters::Stijl::title3, QFont::DemiBold, true), Palet::primair());
     for (const auto& vak : m_vakken)
         regel(vak, Letters::stijl(Letters::Stijl::caption, QFont::Normal, true), Palet::secundair());
+    m_focusring->teken(schilder, rect(), 8);
 }

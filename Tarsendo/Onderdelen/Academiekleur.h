@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class Focusring;
+
 // What the components draw of an academy.
 struct Academieschets {
     QString id;
@@ -63,4 +65,5 @@ private:
     QString m_leerjaar;
     QStringList m_vakken;
     bool m_huidig;
+    Focusring* m_focusring;
 };

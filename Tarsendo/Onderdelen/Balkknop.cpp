@@ -87,6 +87,10 @@ void Balkknop::paintEvent(QPaintEvent*) {
         u"chevron.down", Palet::secundair());
 }
 
+QRectF Balkknop::focusvak() const {
+    return QRectF(rect()).adjusted(0, 0, 0, -schaduw);
+}
+
 bool Balkknop::hitButton(const QPoint& punt) const {
     return Vorm::afgerond(QRectF(rect()).adjusted(0, 0, 0, -schaduw), straal).contains(QPointF(punt));
 }

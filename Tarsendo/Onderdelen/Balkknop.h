@@ -37,6 +37,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    QRectF focusvak() const override;
+    qreal focusstraal() const override { return straal; }
     bool hitButton(const QPoint& punt) const override;
 
 private:

@@ -1,5 +1,6 @@
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 
+#include "Tarsendo/Onderdelen/Focusring.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
@@ -12,7 +13,7 @@
 #include <QToolTip>
 
 Getekendeknop::Getekendeknop(const QString& tekst, const QString& symbool, QWidget* ouder)
-    : QAbstractButton(ouder), m_symbool(symbool) {
+    : QAbstractButton(ouder), m_symbool(symbool), m_focusring(new Focusring(*this)) {
     setText(tekst);
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::ArrowCursor);
@@ -86,6 +87,15 @@ void Getekendeknop::tekenLabel(QPainter& schilder, const QRectF& vak, const QFon
 
 bool Getekendeknop::event(QEvent* gebeurtenis) {
     switch (gebeurtenis->type()) {
+    case QEvent::Paint: {
+        // Over what the look painted, whatever it is.
+        const bool uit = QAbstractButton::event(gebeurtenis);
+        if (m_focusring->getoond()) {
+            QPainter schilder(this);
+            m_focusring->teken(schilder, focusvak(), focusstraal());
+        }
+        return uit;
+    }
     case QEvent::HoverEnter:
         m_erboven = true;
         update();

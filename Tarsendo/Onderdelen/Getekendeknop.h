@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 
 // A button that draws itself: a text, optionally with a symbol before (or after) it. The looks of the
-// interface (pill, sheet, brand and toggle buttons) derive from it.
+// interface (pill, sheet, brand and toggle buttons) derive from it; over each it draws the focus ring
+// when the keyboard brought the focus there.
+class Focusring;
+
 class Getekendeknop : public QAbstractButton {
     Q_OBJECT
 
@@ -34,6 +37,10 @@ protected:
     void tekenLabel(QPainter& schilder, const QRectF& vak, const QFont& letters, const QColor& kleur,
                     qreal tussenruimte) const;
 
+    // Where the focus ring goes: the whole button as a capsule, unless the look says otherwise.
+    virtual QRectF focusvak() const { return rect(); }
+    virtual qreal focusstraal() const { return -1; }
+
     bool event(QEvent* gebeurtenis) override;
 
 private:
@@ -42,4 +49,5 @@ private:
     bool m_achter = false;
     // Mutable so that `maatIn` can measure the other form.
     mutable bool m_kort = false;
+    Focusring* m_focusring;
 };

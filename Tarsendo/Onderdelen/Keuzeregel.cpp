@@ -49,3 +49,7 @@ void Keuzeregel::paintEvent(QPaintEvent*) {
                        maten.elidedText(ingekort(text()), Qt::ElideRight, vak.right() - x));
         });
 }
+
+qreal Keuzeregel::focusstraal() const {
+    return Keuzeregelbeeld::straal;
+}

@@ -20,6 +20,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    qreal focusstraal() const override;
 
 private:
     static constexpr qreal tussenruimte = 6;

@@ -1,6 +1,7 @@
 #include "Tarsendo/Onderdelen/Mailberichtknop.h"
 
 #include "Tarsendo/Onderdelen/Ballon.h"
+#include "Tarsendo/Onderdelen/Focusring.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/MailberichtknopModel.h"
@@ -58,7 +59,9 @@ protected:
 } // namespace
 
 Mailberichtknop::Mailberichtknop(const QString& tekst, QWidget* ouder)
-    : QAbstractButton(ouder), m_model(new MailberichtknopModel(tekst, this)) {
+    : QAbstractButton(ouder)
+    , m_model(new MailberichtknopModel(tekst, this))
+    , m_focusring(new Focusring(*this)) {
     setObjectName(u"mailberichtknop"_s);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
@@ -123,4 +126,5 @@ void Mailberichtknop::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
     schilder.setRenderHint(QPainter::Antialiasing);
     Iconen::teken(schilder, QRectF(1, 1, width() - 2, height() - 2), m_model->symbool(), kleur());
+    m_focusring->teken(schilder, rect(), 5);
 }

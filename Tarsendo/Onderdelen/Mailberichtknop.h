@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class Ballon;
+class Focusring;
 class MailberichtknopModel;
 class QPlainTextEdit;
 
@@ -38,6 +39,7 @@ private:
     void openBallon();
 
     MailberichtknopModel* m_model;
+    Focusring* m_focusring;
     QPointer<Ballon> m_ballon;
     QPlainTextEdit* m_editor = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "Tarsendo/Onderdelen/Meerknop.h"
 
+#include "Tarsendo/Onderdelen/Focusring.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -21,7 +22,7 @@ qreal symboolmaat() {
 } // namespace
 
 Meerknop::Meerknop(qint64 rest, bool open, QWidget* ouder)
-    : QAbstractButton(ouder), m_rest(rest), m_open(open) {
+    : QAbstractButton(ouder), m_rest(rest), m_open(open), m_focusring(new Focusring(*this)) {
     setFont(Letters::callout(QFont::DemiBold));
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -82,4 +83,5 @@ void Meerknop::paintEvent(QPaintEvent*) {
     p.setFont(font());
     p.drawText(vak.adjusted(s + tussenruimte, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                text());
+    m_focusring->teken(p, QRectF(rect()).adjusted(0, 1, 0, 0), 6);
 }

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 
+class Focusring;
+
 // The button under a shortened list of material: "Nog N tonen" with a chevron down, or, while the
 // whole list shows, "Minder tonen" with a chevron up. The list's width is its click target. Whether
 // the list is open belongs to the caller, which follows `omgezet`.
@@ -34,4 +36,5 @@ private:
 
     qint64 m_rest;
     bool m_open;
+    Focusring* m_focusring;
 };

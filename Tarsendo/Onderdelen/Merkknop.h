@@ -17,6 +17,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    qreal focusstraal() const override { return 15; }
 
 private:
     bool m_vol;

@@ -1,6 +1,7 @@
 #include "Tarsendo/Onderdelen/Speelknop.h"
 
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
+#include "Tarsendo/Onderdelen/Focusring.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 
@@ -8,7 +9,8 @@
 
 using namespace Qt::StringLiterals;
 
-Speelknop::Speelknop(bool speelt, bool haaltOp, QWidget* ouder) : QAbstractButton(ouder) {
+Speelknop::Speelknop(bool speelt, bool haaltOp, QWidget* ouder)
+    : QAbstractButton(ouder), m_focusring(new Focusring(*this)) {
     setFixedSize(maat, maat);
     setCursor(Qt::PointingHandCursor);
     m_wiel = new Draaiwiel(QString(), this);
@@ -47,9 +49,10 @@ void Speelknop::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(isDown() ? Palet::accent().darker(115) : Palet::accent());
     p.drawEllipse(QRectF(rect()));
-    if (m_haaltOp)
-        return;
-    const qreal s = 10;
-    const QPointF midden = QRectF(rect()).center();
-    Iconen::teken(p, QRectF(midden.x() - s / 2, midden.y() - s / 2, s, s), symbool(), Qt::white);
+    if (!m_haaltOp) {
+        const qreal s = 10;
+        const QPointF midden = QRectF(rect()).center();
+        Iconen::teken(p, QRectF(midden.x() - s / 2, midden.y() - s / 2, s, s), symbool(), Qt::white);
+    }
+    m_focusring->teken(p, rect());
 }

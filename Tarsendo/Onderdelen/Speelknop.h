@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 
 class Draaiwiel;
+class Focusring;
 
 // The round play button of a sound: play, pause, or a small turning wheel while the sound is fetched.
 // What a click means, and both states, belong to the caller; only the circle answers the pointer, and
@@ -32,4 +33,5 @@ private:
     bool m_speelt = false;
     bool m_haaltOp = false;
     Draaiwiel* m_wiel;
+    Focusring* m_focusring;
 };

@@ -10,6 +10,7 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,6 +37,22 @@ protected:
         const QRectF v(6, 6, 8, 8); // 8 by 8, 4 in from the 18-point square's bottom-right
         schilder.drawLine(QPointF(v.right(), v.top()), QPointF(v.left(), v.bottom()));
         schilder.drawLine(QPointF(v.right(), v.center().y()), QPointF(v.center().x(), v.bottom()));
+    }
+};
+
+// A field of one purpose: Tab and Shift+Tab go on to the next widget and back, and Tab with Ctrl or
+// Alt types no tab character either but goes to what holds the field.
+class Veldeditor : public QPlainTextEdit {
+public:
+    explicit Veldeditor(const QString& tekst) : QPlainTextEdit(tekst) { setTabChangesFocus(true); }
+
+protected:
+    void keyPressEvent(QKeyEvent* toets) override {
+        if (toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab) {
+            toets->ignore();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(toets);
     }
 };
 
@@ -94,7 +111,7 @@ void Greep::mouseReleaseEvent(QMouseEvent*) {
 }
 
 Tekstvak::Tekstvak(const QString& tekst, double hoogte, bool kaal, QWidget* ouder)
-    : QWidget(ouder), m_editor(new QPlainTextEdit(tekst)), m_hoogte(hoogte) {
+    : QWidget(ouder), m_editor(new Veldeditor(tekst)), m_hoogte(hoogte) {
     auto* kolom = new QVBoxLayout(this);
     kolom->setContentsMargins(0, 0, 0, 0);
     m_editor->setFrameShape(QFrame::NoFrame);

@@ -1,5 +1,6 @@
 #include "Tarsendo/Onderdelen/Teltegel.h"
 
+#include "Tarsendo/Onderdelen/Focusring.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
@@ -32,7 +33,8 @@ QFont ondertitelletters() {
 
 } // namespace
 
-Teltegel::Teltegel(const QColor& kleur, QWidget* ouder) : QAbstractButton(ouder), m_kleur(kleur) {
+Teltegel::Teltegel(const QColor& kleur, QWidget* ouder)
+    : QAbstractButton(ouder), m_kleur(kleur), m_focusring(new Focusring(*this)) {
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -95,4 +97,5 @@ void Teltegel::paintEvent(QPaintEvent*) {
             onder.setPointSizeF(kleiner);
     }
     regel(onder, Vorm::metDekking(m_kleur, 0.75), m_ondertitel);
+    m_focusring->teken(schilder, vak, 8);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractButton>
+
+class Focusring;
 #include <QColor>
 
 // A count tile of an import's preview: the number large, a title and a subtitle in the tile's colour,
@@ -30,4 +32,5 @@ private:
     QString m_titel;
     QString m_ondertitel;
     bool m_gekozen = false;
+    Focusring* m_focusring;
 };

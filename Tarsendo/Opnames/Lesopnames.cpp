@@ -7,6 +7,7 @@
 #include "Tarsendo/Bibliotheek/Werkkiezer.h"
 #include "Tarsendo/Bijlagen/Bijlagevensters.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
+#include "Tarsendo/Onderdelen/Ballon.h"
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -17,7 +18,9 @@
 #include "Tarsendo/Onderdelen/Meerknop.h"
 #include "Tarsendo/Onderdelen/Opnamestip.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Onderdelen/Speelknop.h"
+#include "Tarsendo/Onderdelen/Symbooltegel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Opnames/Inkortblad.h"
@@ -29,7 +32,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
-#include <QShortcut>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -98,12 +101,9 @@ Lesopnames::Lesopnames(Administratie& administratie, std::optional<QString> leer
     setObjectName(u"lesopnames"_s);
     const Materiaalkaart::Kop kop{LesopnamesModel::titel,  u"mic"_s, m_model->aantal(),
                                   LesopnamesModel::uitleg, true,     false};
-    m_fout = tekstlabel(QString(), Letters::vasteBreedte(Letters::Stijl::caption), Palet::oranje(), true);
-    m_fout->setObjectName(u"opnemerfout"_s);
-    m_fout->setContentsMargins(14, 6, 14, 6);
     LesopnamesModel* model = m_model;
     bouwKaart(administratie.voorkeuren(), kop, maakRechts(),
-              inhoud(LesopnamesModel::leegtekst, maakOpnameregel(), m_fout,
+              inhoud(LesopnamesModel::leegtekst, maakOpnameregel(), nullptr,
                      [model](bool alles) { model->zetAlles(alles); }));
     connect(m_model, &LesopnamesModel::gewijzigd, this, &Lesopnames::werkBij);
     werkBij();
@@ -119,13 +119,8 @@ QWidget* Lesopnames::maakRechts() {
     QWidget* rechts = kopRechts({m_opnemen, m_stoppen});
     connect(m_opnemen, &QAbstractButton::clicked, m_model, [this] { m_model->neemOp(); });
     connect(m_stoppen, &QAbstractButton::clicked, m_model, &LesopnamesModel::stop);
-    // Only while "Stoppen" shows.
-    auto* snel = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period), this);
-    snel->setContext(Qt::WindowShortcut);
-    connect(snel, &QShortcut::activated, m_stoppen, [this] {
-        if (m_model->neemtOp())
-            m_model->stop();
-    });
+    // Ctrl+. is the window's recording notice's: a second shortcut on the key would leave both
+    // ambiguous, and Qt fires neither.
     return rechts;
 }
 
@@ -179,8 +174,7 @@ void Lesopnames::werkBij() {
     bouwRijen();
     // While it records, the line of the recording stands in for the empty text.
     toonAantal(m.aantal(), m.rest(), m.alles(), !neemtOp);
-    m_fout->setVisible(m.opnemerfout().has_value());
-    m_fout->setText(m.opnemerfout().value_or(QString()));
+    toonStartfout();
     vraagVerwijdering(m.verwijdering(), [this] { m_model->zetVerwijdering(std::nullopt); });
     toonNaamvraag();
     toonInkortblad();
@@ -191,6 +185,39 @@ void Lesopnames::werkBij() {
         if (model)
             model->sluitMelding();
     });
+}
+
+void Lesopnames::toonStartfout() {
+    const std::optional<QString>& fout = m_model->startfout();
+    if (!fout) {
+        if (m_startfout && m_startfout->isVisible())
+            m_startfout->close();
+        return;
+    }
+    if (m_startfout && m_startfout->isVisible())
+        return;
+    // Beside the button she used, which her click or key put in view; a scrolled column brings it
+    // back should it have moved meanwhile.
+    for (QWidget* w = m_opnemen->parentWidget(); w; w = w->parentWidget())
+        if (auto* rol = qobject_cast<QScrollArea*>(w))
+            rol->ensureWidgetVisible(m_opnemen);
+    m_startfout = new Ballon(this);
+    m_startfout->setObjectName(u"startfout"_s);
+    m_startfout->setAttribute(Qt::WA_DeleteOnClose);
+    m_startfout->setFixedWidth(300);
+    auto* rij = new QHBoxLayout(m_startfout);
+    rij->setContentsMargins(14, 12, 14, 12);
+    rij->setSpacing(10);
+    rij->addWidget(new Symbooltegel(u"mic"_s, {22, 11, 6}), 0, Qt::AlignTop);
+    QLabel* tekst = tekstlabel(*fout, Letters::callout(), Palet::primair(), true);
+    tekst->setObjectName(u"startfouttekst"_s);
+    rij->addWidget(tekst, 1);
+    connect(m_startfout, &Ballon::gesloten, m_model, &LesopnamesModel::sluitStartfout);
+    // Below the button, inside her window: above it where the window ends first, and moved in from a
+    // side it would pass.
+    m_startfout->toonBij(m_opnemen);
+    m_startfout->setGeometry(Schermruimte::bijAnker(m_startfout->geometry(), Schermruimte::globaal(m_opnemen),
+                                                    Schermruimte::globaal(window())));
 }
 
 void Lesopnames::bouwRijen() {

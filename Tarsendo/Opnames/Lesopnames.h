@@ -17,14 +17,16 @@ class Opnemer;
 class QDialog;
 class QLabel;
 class QLineEdit;
+class Ballon;
 class QMenu;
 class QMessageBox;
 class QVBoxLayout;
 class Speelknop;
 class Speler;
 
-// The card "Opnames" of a lesson sheet: recording and stopping (Ctrl+.), the line while it records, a
-// row per recording with its play button, time and menu, and the sheets and questions of the menu.
+// The card "Opnames" of a lesson sheet: recording and stopping (Ctrl+. through the window's recording
+// notice), the line while it records, a row per recording with its play button, time and menu, and the
+// sheets and questions of the menu.
 class Lesopnames : public Lesbladkaart {
     Q_OBJECT
 
@@ -52,6 +54,7 @@ private:
     void toonInkortblad();
     void toonWerkkiezer();
     void toonDeelblad();
+    void toonStartfout();
 
     Administratie& m_administratie;
     std::optional<QString> m_leerlingId;
@@ -60,7 +63,6 @@ private:
     Getekendeknop* m_stoppen = nullptr;
     QWidget* m_opnameregel = nullptr;
     QLabel* m_opnametekst = nullptr;
-    QLabel* m_fout = nullptr;
     struct Rijdelen {
         QString id;
         Speelknop* knop;
@@ -71,4 +73,5 @@ private:
     QPointer<QDialog> m_werkkiezer;
     QPointer<QDialog> m_deelblad;
     QPointer<QMessageBox> m_meldingvenster;
+    QPointer<Ballon> m_startfout;
 };

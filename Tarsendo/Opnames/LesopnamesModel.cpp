@@ -131,8 +131,21 @@ std::optional<QString> LesopnamesModel::opnemerfout() const {
 QCoro::Task<> LesopnamesModel::neemOp() {
     if (!kanOpnemen() || !m_staat)
         co_return;
+    sluitStartfout();
+    QPointer<LesopnamesModel> zelf(this);
     QCoro::Task<bool> start = m_staat->neemOp();
-    co_await std::move(start);
+    const bool begonnen = co_await std::move(start);
+    if (!zelf || begonnen)
+        co_return;
+    m_startfout = opnemerfout().value_or(u"De opname kon niet beginnen."_s);
+    emit gewijzigd();
+}
+
+void LesopnamesModel::sluitStartfout() {
+    if (!m_startfout)
+        return;
+    m_startfout.reset();
+    emit gewijzigd();
 }
 
 void LesopnamesModel::stop() {

@@ -87,6 +87,10 @@ public:
     std::optional<QString> opnameregel() const;
     // Why the last start failed.
     std::optional<QString> opnemerfout() const;
+    // Why the start she asked for through this card did not run: said beside "Opnemen" until she
+    // closes it or asks again.
+    const std::optional<QString>& startfout() const { return m_startfout; }
+    void sluitStartfout();
     QCoro::Task<> neemOp();
     void stop();
     // Plays the recording, or pauses it while it plays.
@@ -158,4 +162,5 @@ private:
     std::optional<Les::Opname> m_deelt;
     std::optional<Verwijdering> m_verwijdering;
     std::optional<QString> m_melding;
+    std::optional<QString> m_startfout;
 };

@@ -1,7 +1,7 @@
 // The lesson sheet's frame offscreen: the bar and the banner follow the cancellation, the library
 // column follows the shared preference in every open sheet, Ctrl+[ and Ctrl+] step through the lesson
-// days, and the main window shows the sheet of a chosen lesson. With PALVARO_AFDRUKMAP set it saves
-// pictures of a few sheets.
+// days, the main window shows the sheet of a chosen lesson, and Tab walks it with a focus ring. With
+// PALVARO_AFDRUKMAP set it saves pictures of a few sheets.
 #include "../../Kern/Opstelling.h"
 #include "../../Wachten.h"
 #include "../Afdruk.h"
@@ -26,6 +26,7 @@
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Keuzeregel.h"
+#include "Tarsendo/Onderdelen/Mailberichtknop.h"
 #include "Tarsendo/Onderdelen/Materiaalkaart.h"
 #include "Tarsendo/Onderdelen/VersleepbareKolom.h"
 #include "Tarsendo/Venster/Hoofdpagina.h"
@@ -34,6 +35,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSvgRenderer>
 #include <QTest>
@@ -114,6 +116,7 @@ private slots:
     void symbolenHebbenEenTekening_data();
     void symbolenHebbenEenTekening();
     void afdrukken();
+    void tabGaatVerderMetEenFocusring();
 };
 
 // The popover offers the seven reasons, a divider and "Andere reden…"; a reason hides the bar's
@@ -370,6 +373,87 @@ void LesbladTest::hoofdschermToontHetLesblad() {
     scherm.model().wijzig([](HoofdSchermModel::Stand& s) { s.datum = dagInBrussel(2025, 10, 16); });
     QTRY_VERIFY(!qobject_cast<Lesblad*>(scherm.detail()));
     QVERIFY(!bibliotheekknop());
+}
+
+// With the keyboard alone: every button Tab reaches on "Vandaag" shows the focus ring, and loses it
+// when Tab goes on. On the lesson sheet Tab goes from "Lesinhoud" over the mail-message button, ringed,
+// to "Opdrachten" and Shift+Tab back, with no tab character typed, neither with Ctrl.
+void LesbladTest::tabGaatVerderMetEenFocusring() {
+    Opstelling o;
+    auto a = winkelMetEenLesuur(o);
+    a->zetGeladen(true);
+    HoofdScherm scherm(a, nullptr, nullptr, o.voorkeuren, nullptr,
+                       HoofdScherm::Opties{Zijbalkkeuze::vandaag});
+    scherm.resize(1440, 900);
+    scherm.show();
+    scherm.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&scherm));
+    scherm.model().wijzig([](HoofdSchermModel::Stand& s) { s.datum = dagInBrussel(2025, 10, 15); });
+    QTRY_VERIFY(scherm.findChild<QWidget*>(u"rij:I1"_s));
+
+    int geringd = 0;
+    for (int i = 0; i < 10; ++i) {
+        QWidget* van = QApplication::focusWidget();
+        QTest::keyClick(van ? van : &scherm, Qt::Key_Tab);
+        auto* knop = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (!knop || knop == van)
+            continue;
+        const QImage met = knop->grab().toImage();
+        QTest::keyClick(knop, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != knop, qPrintable(knop->objectName()));
+        QVERIFY2(knop->grab().toImage() != met,
+                 qPrintable(QString::fromLatin1(knop->metaObject()->className()) + u' ' + knop->text()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), knop);
+        ++geringd;
+    }
+    QVERIFY(geringd >= 8);
+
+    scherm.model().wijzig([](HoofdSchermModel::Stand& s) { s.geselecteerdeInschrijving = u"I1"_s; });
+    QTRY_VERIFY(qobject_cast<Lesblad*>(scherm.detail()) && scherm.detail()->isVisible());
+    auto* blad = qobject_cast<Lesblad*>(scherm.detail());
+    QPlainTextEdit* inhoud = blad->tekst()->eersteRij()->linkervak()->editor();
+    QPlainTextEdit* opdrachten = blad->tekst()->eersteRij()->rechtervak()->editor();
+    auto* mail = blad->findChild<Mailberichtknop*>();
+    QVERIFY(mail && mail->isVisible());
+    QTest::mouseClick(inhoud->viewport(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), inhoud);
+    QTest::keyClicks(inhoud, u"Toonladders"_s);
+    QTest::keyClick(inhoud, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(inhoud, Qt::Key_Tab, Qt::AltModifier);
+    const QImage zonder = mail->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), mail);
+    QVERIFY(mail->grab().toImage() != zonder);
+    if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
+        QTest::qWait(300); // the picture once the bar has come to rest
+    afdruk(scherm, u"lesblad-focusring-1440x900"_s);
+    QTest::keyClick(mail, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), opdrachten);
+    QCOMPARE(mail->grab().toImage(), zonder);
+    QCOMPARE(inhoud->toPlainText(), u"Toonladders"_s);
+    QCOMPARE(opdrachten->toPlainText(), QString());
+
+    QTest::keyClick(opdrachten, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), mail);
+    QTest::keyClick(mail, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), inhoud);
+    // A click puts the focus in a field with no ring anywhere.
+    QTest::mouseClick(opdrachten->viewport(), Qt::LeftButton);
+    QCOMPARE(mail->grab().toImage(), zonder);
+
+    // The least window stacks the fields anew.
+    scherm.resize(Hoofdpagina::minimumGrootte);
+    QTRY_VERIFY(blad->tekst()->eersteRij()->rechtervak()->isVisible());
+    opdrachten = blad->tekst()->eersteRij()->rechtervak()->editor();
+    QTest::mouseClick(opdrachten->viewport(), Qt::LeftButton);
+    QTest::keyClick(opdrachten, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), mail);
+    if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
+        QTest::qWait(300);
+    afdruk(scherm, u"lesblad-focusring-kleinst"_s);
+    blad->staat().bewaarNu();
+    QCOMPARE(blad->staat().les().lesinhoud, u"Toonladders"_s);
 }
 
 void LesbladTest::symbolenHebbenEenTekening_data() {

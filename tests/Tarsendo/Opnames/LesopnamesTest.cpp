@@ -183,10 +183,8 @@ private slots:
         QCOMPARE(z.kaart->findChild<QLabel*>(u"opnametekst"_s)->text(), u"Aan het opnemen — 0:07"_s);
         z.afdrukNu(z.venster, u"lesopnames-neemt-op"_s);
         z.opnemer->opname = Opnemer::Opname{"klank", 7.4};
-        // Ctrl+. is the window's shortcut while "Stoppen" shows.
-        z.venster.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&z.venster));
-        QTest::keyClick(&z.venster, Qt::Key_Period, Qt::ControlModifier);
+        // Ctrl+. belongs to the window's recording notice (OpnamemeldingTest).
+        z.kaart->findChild<QAbstractButton*>(u"stoppen"_s)->click();
         QTRY_COMPARE(z.kaart->rijen().size(), 1);
     }
 };
