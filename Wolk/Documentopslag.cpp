@@ -115,7 +115,10 @@ Documentopslag::Documentopslag(const QString& accountbestand, const QString& ged
         voerUit(u"PRAGMA gedeeld.journal_mode=TRUNCATE; PRAGMA gedeeld.synchronous=FULL;"_s);
         // SQLite's 2 MiB page cache is less than the index and documents one batch touches in an account
         // of some years: pages would be read again from the file within one transaction.
-        voerUit(u"PRAGMA main.cache_size=-32768; PRAGMA gedeeld.cache_size=-8192;"_s);
+        // A build's connection, open while it builds, keeps a step's changed pages in its cache until
+        // the commit: in an index of some hundred thousand entries each lands elsewhere.
+        voerUit(m_apart ? u"PRAGMA main.cache_size=-65536; PRAGMA gedeeld.cache_size=-16384;"_s
+                        : u"PRAGMA main.cache_size=-32768; PRAGMA gedeeld.cache_size=-8192;"_s);
         for (const QString& schema : {u"main"_s, u"gedeeld"_s}) {
             voerUit(QString::fromLatin1(schemaSql).arg(schema));
             werkIndexBij(schema);

@@ -72,13 +72,15 @@ public:
     // Builds the index of the fields in `velden` (collection to field names), and completes every
     // build begun before in those collections, on a connection of its own, opened and closed in the
     // calling thread, so that a query can wait for it without holding the thread that asked (see
-    // `Documentdatabank::zoek`). In steps, each a transaction that ends at once when a writer of this
-    // process waits for the lock, and else after a quarter of a second or a megabyte of pages, so that
-    // writes of other connections pass in between and its commit costs about a plain one; none begins
-    // while a writer of this process waits; a write meanwhile keeps the entries of a field being built, and a
-    // query takes the field only once it is complete. Gives the paths of the damaged documents it
-    // met, for the asking store to report. Stops within its step once `stop` is set, or `voorrang`
-    // is above zero (a query waits for another build), its progress kept. Throws Wolkfout.
+    // `Documentdatabank::zoek`). In steps, each a transaction that ends after a quarter of a second
+    // or three quarters of the page cache, so that writes of other connections pass in between and
+    // none of it reaches the file before its commit; one that a writer of this process meets ends at
+    // once, and rolls back unless its commit costs about a plain one (a megabyte of pages); none
+    // begins while a writer of this process waits. A write meanwhile keeps the entries of a field
+    // being built, and a query takes the field only once it is complete. Gives the paths of the
+    // damaged documents it met, for the asking store to report. Stops within its step once `stop` is
+    // set, or `voorrang` is above zero (a query waits for another build), its progress kept. Throws
+    // Wolkfout.
     static QStringList indexeerApart(const QString& accountbestand, const QString& gedeeldbestand,
                                      const QMap<QString, QStringList>& velden,
                                      const std::atomic<bool>* stop = nullptr,
@@ -169,6 +171,10 @@ private:
     // The pages of `schema`'s file with those the current transaction changed: what its commit writes
     // grows with the difference.
     qint64 paginas(const QString& schema);
+    // The pages the page cache of `schema` holds.
+    qint64 cachepaginas(const QString& schema);
+    // A pragma of `schema` that gives a number.
+    qint64 pragmagetal(const QString& schema, const QString& naam);
     void bouwAf(const QString& schema, const QString& collectie);
     void perVeld(const QString& sql, const QString& collectie, const QStringList& velden);
     static int wachtOpSlot(void* opslag, int keer);
@@ -199,6 +205,8 @@ private:
     QString m_bouwschema;
     // Whether the build's last step gave way to a writer before it began.
     bool m_geweken = false;
+    // Since a writer of this process last ended a step of the build.
+    QElapsedTimer m_naSchrijver;
     QHash<QString, sqlite3_stmt*> m_opdrachten;
     int m_diepte = 0;
     bool m_uitgesteldGekoppeld = false;

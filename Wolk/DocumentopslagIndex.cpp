@@ -200,10 +200,17 @@ namespace {
 // once, so a step need not be short for it; a quarter of a second lets another program's writes in.
 std::atomic<int> stapdocumenten{std::numeric_limits<int>::max()};
 constexpr qint64 stapduurNs = 250'000'000;
-// The most pages a step writes: those it changed (each kept in the journal first) and those it added.
-// On a slow disk a commit costs its syncs and its pages; beside a megabyte of pages the syncs weigh
-// most, so a writer of this process that meets the build waits about one plain commit for it.
-constexpr qint64 stappaginas = 256;
+// The most pages a step that a writer of this process ends may have written and still commit: those
+// it changed (each kept in the journal first) and those it added. Beside a megabyte of pages the
+// syncs weigh most, so its commit costs the writer about a plain one. A larger step gives way
+// unwritten: it rolls back, and nothing of it has reached the file.
+constexpr qint64 kleinestap = 256;
+// For so long after a writer ended a step, steps stay that small: writes that follow closely (a
+// teacher typing) wait for such a commit, and the build gets on between them rather than undo its
+// work at each. Otherwise a step is bounded by the
+// page cache (three quarters of it, beside the pages it reads), so that none of it reaches the file
+// before its commit.
+constexpr qint64 kleinNaSchrijverNs = 250'000'000;
 // Counting them costs a system call: a step does so once a millisecond.
 constexpr qint64 telElkeNs = 1'000'000;
 // The leftover entries one statement clears, between which a step looks whether to end.
@@ -264,19 +271,27 @@ bool Documentopslag::indexeerStap(const QString& schema, const QString& collecti
         QElapsedTimer klok;
         klok.start();
         const qint64 paginasVooraf = paginas(schema);
+        const qint64 grens = m_naSchrijver.isValid() && m_naSchrijver.nsecsElapsed() < kleinNaSchrijverNs
+                                 ? kleinestap
+                                 : cachepaginas(schema) * 3 / 4;
         qint64 geteld = 0;
+        bool voorSchrijver = false;
         // At least one document or part goes in a step, so that a build gets on among many writes.
         // Inside a transaction the steps are one, and so is its journal.
         const auto stapVol = [&](int gedaan) {
             const qint64 nu = klok.nsecsElapsed();
-            if (gedaan >= hoogstens || nu >= stapduurNs || (m_diepte == 1 && stapVoorbij())) {
+            if (gedaan >= hoogstens || nu >= stapduurNs) {
+                return true;
+            }
+            if (m_diepte == 1 && stapVoorbij()) {
+                voorSchrijver = !bouwStopt();
                 return true;
             }
             if (m_diepte > 1 || nu - geteld < telElkeNs) {
                 return false;
             }
             geteld = nu;
-            return paginas(schema) - paginasVooraf >= stappaginas;
+            return paginas(schema) - paginasVooraf >= grens;
         };
         if (!wissen.isEmpty()) {
             sqlite3_stmt* st = opdracht(
@@ -388,6 +403,15 @@ bool Documentopslag::indexeerStap(const QString& schema, const QString& collecti
             bindTekst(st, 1, collectie);
             meer = sqlite3_step(st) == SQLITE_ROW;
         }
+        // A writer that came since, too, finds the step unwritten, or one whose commit costs about a
+        // plain one.
+        if (m_diepte == 1 && !bouwStopt() && (voorSchrijver || stapVoorbij())) {
+            m_naSchrijver.start();
+            if (paginas(schema) - paginasVooraf > kleinestap) {
+                draaiTerug();
+                return true;
+            }
+        }
         bevestig();
         return meer;
     } catch (const Wolkfout&) {
@@ -396,27 +420,34 @@ bool Documentopslag::indexeerStap(const QString& schema, const QString& collecti
     }
 }
 
+qint64 Documentopslag::pragmagetal(const QString& schema, const QString& naam) {
+    sqlite3_stmt* st = opdracht(u"PRAGMA %1.%2"_s.arg(schema, naam));
+    Terugzetter t{st};
+    if (sqlite3_step(st) != SQLITE_ROW) {
+        faal(u"gelezen"_s);
+    }
+    return sqlite3_column_int64(st, 0);
+}
+
 // The pages of `schema`'s file as the current transaction leaves it, and those it changed: each of
 // these is in the journal, with its number and checksum.
 qint64 Documentopslag::paginas(const QString& schema) {
-    const auto pragma = [&](const QString& naam) {
-        sqlite3_stmt* st = opdracht(u"PRAGMA %1.%2"_s.arg(schema, naam));
-        Terugzetter t{st};
-        if (sqlite3_step(st) != SQLITE_ROW) {
-            faal(u"gelezen"_s);
-        }
-        return sqlite3_column_int64(st, 0);
-    };
-    qint64 uit = pragma(u"page_count"_s);
+    qint64 uit = pragmagetal(schema, u"page_count"_s);
     sqlite3_file* journaal = nullptr;
     sqlite3_int64 grootte = 0;
     if (sqlite3_file_control(m_db, schema.toUtf8().constData(), SQLITE_FCNTL_JOURNAL_POINTER, &journaal) ==
             SQLITE_OK &&
         journaal != nullptr && journaal->pMethods != nullptr &&
         journaal->pMethods->xFileSize(journaal, &grootte) == SQLITE_OK) {
-        uit += grootte / (pragma(u"page_size"_s) + 8);
+        uit += grootte / (pragmagetal(schema, u"page_size"_s) + 8);
     }
     return uit;
+}
+
+qint64 Documentopslag::cachepaginas(const QString& schema) {
+    const qint64 grootte = pragmagetal(schema, u"cache_size"_s);
+    // Negative: in KiB.
+    return grootte >= 0 ? grootte : -grootte * 1024 / pragmagetal(schema, u"page_size"_s);
 }
 
 QStringList Documentopslag::indexeerApart(const QString& accountbestand, const QString& gedeeldbestand,

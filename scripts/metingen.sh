@@ -9,8 +9,8 @@
 #
 # The days: Wednesday 9 December 2026 at 15:00 in Brussels, a school day of the data sets on which
 # "Vandaag" opens the lesson sheet of the hour then, and Saturday 12 December 2026 at 11:00. libfaketime
-# sets the wall clock of each program and of every program it starts (palvaro under Xvfb included),
-# and lets it run on from there; timers and the timing itself keep the real monotonic clock.
+# (preloaded, as the `faketime` wrapper does) sets the wall clock of each program and of every program
+# it starts (palvaro under Xvfb included), and lets it run on from there; timers and the timing itself keep the real monotonic clock.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +19,7 @@ export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_fil
 
 programmas=("$@")
 if [ ${#programmas[@]} -eq 0 ]; then
-  programmas=(wolkmeting bewaarplaatsmeting winkelmeting startmeting schermmeting exportmeting plannermeting
+  programmas=(wolkmeting indexbouwmeting bewaarplaatsmeting winkelmeting startmeting schermmeting exportmeting plannermeting
     bibliotheekmeting lijstmeting golfmeting leerlingimportmeting agendafeedmeting)
   if grep -qsxF soort=testpeers "${PALVARO_WOLKPEERS:-$PWD/build/wolkpeers}/.geinstalleerd"; then
     programmas+=(wolknetmeting)
@@ -71,8 +71,13 @@ for p in "${programmas[@]}"; do
     naam="${dag%%|*}"
     echo "== $p ($naam)" >&2
     voor="$(belasting)"
-    if ! FAKETIME_DONT_FAKE_MONOTONIC=1 QT_QPA_PLATFORM=offscreen faketime "${dag#*|}" "build-gebruik/bench/$p" \
-      >"$uitvoer/$p-$naam.txt" 2>"$uitvoer/$p-$naam.fouten.txt"; then
+    # libfaketime loaded as the `faketime` wrapper loads it, the day as an offset from the real clock,
+    # which the programs a measurement starts inherit; not the wrapper, whose semaphore is named after
+    # its process id and meets one that an ended process left in /dev/shm once ids wrap.
+    verschil=$(($(date -d "${dag#*|}" +%s) - $(date +%s)))
+    if ! LD_PRELOAD="/usr/\$LIB/faketime/libfaketime.so.1${LD_PRELOAD:+:$LD_PRELOAD}" \
+      FAKETIME="$(printf '%+d' "$verschil")" FAKETIME_DONT_FAKE_MONOTONIC=1 QT_QPA_PLATFORM=offscreen \
+      "build-gebruik/bench/$p" >"$uitvoer/$p-$naam.txt" 2>"$uitvoer/$p-$naam.fouten.txt"; then
       echo "$p faalde op de $naam; zie $uitvoer/$p-$naam.txt en $uitvoer/$p-$naam.fouten.txt" >&2
       cat "$uitvoer/$p-$naam.fouten.txt" >&2
       exit 1

@@ -82,6 +82,71 @@ public:
     bool isEnigeKopie() const override { return false; }
 };
 
+// What the build's connection does to the files, counted in the sync layer: a commit syncs the
+// account's file and ends as its journal is emptied; a step rolled back empties its journal
+// without. With the bytes each commit wrote to the file.
+struct Bouwteller {
+    const QThread* venster = QThread::currentThread();
+    std::mutex slot;
+    bool synct = false;
+    qint64 geschreven = 0;
+    QList<qint64> commits; // the bytes of each, in order
+    int begonnen = 0;
+    int teruggedraaid = 0;
+    int superjournalen = 0;
+    int apartgezet = 0;
+
+    bool vanDeBouw() const { return QThread::currentThread() != venster; }
+    void installeer(int syncMs) {
+        Bestandslaag::Haken& haken = Bestandslaag::haken();
+        haken.voorSync = [this, syncMs](const QString& pad) {
+            if (vanDeBouw()) {
+                const std::lock_guard l(slot);
+                // The journal's first sync begins a commit.
+                begonnen += pad.endsWith(u"-journal"_s) && !synct && geschreven == 0 ? 1 : 0;
+                synct = synct || pad.endsWith(u".sqlite"_s);
+                // A commit over both files syncs a super-journal (and its folder) as well.
+                superjournalen += pad.contains(u"-mj"_s) ? 1 : 0;
+            }
+            QThread::msleep(syncMs);
+        };
+        haken.voorSchrijven = [this](const QString& pad, int bytes) {
+            if (vanDeBouw() && pad.endsWith(u".sqlite"_s)) {
+                const std::lock_guard l(slot);
+                geschreven += bytes;
+            }
+        };
+        haken.voorInkorting = [this](const QString& pad, sqlite3_file*, sqlite3_int64 lengte) {
+            if (vanDeBouw() && lengte == 0 && pad.endsWith(u"-journal"_s)) {
+                const std::lock_guard l(slot);
+                if (synct) {
+                    commits.append(geschreven);
+                } else {
+                    ++teruggedraaid;
+                }
+                synct = false;
+                geschreven = 0;
+            }
+        };
+        // A write set aside for the lock goes to the file beside the store.
+        haken.voorOpenen = [this](const QString& pad) {
+            if (!vanDeBouw() && pad.endsWith(u"-uitgesteld"_s)) {
+                const std::lock_guard l(slot);
+                ++apartgezet;
+            }
+        };
+        Bestandslaag::installeer();
+    }
+    int geeindigd() {
+        const std::lock_guard l(slot);
+        return int(commits.size());
+    }
+    int gestart() {
+        const std::lock_guard l(slot);
+        return begonnen;
+    }
+};
+
 } // namespace
 
 class DocumentdatabankTest : public QObject {
@@ -117,6 +182,21 @@ class DocumentdatabankTest : public QObject {
         sqlite3_finalize(st);
         sqlite3_close(db);
         return uit;
+    }
+
+    // `aantal` lessons written behind the database's back, each {inschrijvingId: "iNNNN"} in CBOR, with
+    // the database closed: some megabytes of entries for a build. Their ids do not follow the order of
+    // the values, so that each entry lands elsewhere in the index (as lessons written over years).
+    void schrijfLessenErnaast(int aantal) {
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) {
+            m_db->document(eigen(u"lessen/A"_s)).zet({{u"inschrijvingId"_s, u"a"_s}}, std::move(v));
+        }));
+        opBestand(u"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < "_s +
+                  QString::number(aantal - 1) +
+                  u") INSERT INTO documenten(collectie, id, inhoud) SELECT '"_s + eigen(u"lessen"_s) +
+                  u"', printf('L%06d', i), X'A16E' || CAST('inschrijvingId' AS BLOB) || X'65' || "
+                  u"CAST(printf('i%04d', i * 7919 % 3000) AS BLOB) FROM n"_s);
+        m_db.reset();
     }
 
     // Every document of the account's file by id, as stored.
@@ -1156,52 +1236,14 @@ private slots:
     }
 
     // On a disk whose every sync is slow, a write of the window that meets the first query's index build
-    // waits at most for one commit of the build beside its own: a step ends by what it wrote as well as
-    // by its time, and none begins while the writer waits; the build's do not sync the shared file. Each note
-    // comes as a commit of the build syncs, the first one that of the build's start; set against a
-    // plain commit on the same disk (one row in a file of its own), not a clock, so that it holds on a
-    // loaded machine. The note's own commit costs no more than that: it syncs the account's file alone.
+    // waits for one commit of it at most beside its own, counted in the sync layer: one that comes as a
+    // commit of the build syncs waits for that one; one that comes in the middle of a step ends it, and
+    // the step rolls back unwritten or commits a small one; no step begins while it waits. The build
+    // syncs the account's file alone (no super-journal), and no note is set aside.
     void eenSchrijverWachtHoogstensEenCommitVanDeBouw() {
-        // 100,000 lessons written behind the database's back, each {inschrijvingId: "iNNN"} in CBOR:
-        // some megabytes of entries for the build.
-        QVERIFY(!schrijfEnWacht([&](Voltooiing v) {
-            m_db->document(eigen(u"lessen/A"_s)).zet({{u"inschrijvingId"_s, u"a"_s}}, std::move(v));
-        }));
-        opBestand(u"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99999) "
-                  u"INSERT INTO documenten(collectie, id, inhoud) SELECT '"_s +
-                  eigen(u"lessen"_s) +
-                  u"', printf('L%06d', i), X'A16E' || CAST('inschrijvingId' AS BLOB) || X'64' || "
-                  u"CAST(printf('i%03d', i / 500) AS BLOB) FROM n"_s);
-        m_db.reset();
-        const QThread* venster = QThread::currentThread();
-        std::atomic<int> bouwcommits{0};
-        std::atomic<qint64> grootsteCommit{0};
-        std::atomic<qint64> geschreven{0};
-        Bestandslaag::Haken& haken = Bestandslaag::haken();
-        std::atomic<int> superjournalen{0};
-        haken.voorSync = [&](const QString& pad) {
-            // The journal's first sync begins a commit.
-            if (QThread::currentThread() != venster && pad.endsWith(u"-journal"_s)) {
-                ++bouwcommits;
-            }
-            // A commit over both files syncs a super-journal (and its folder) as well.
-            if (QThread::currentThread() != venster && pad.contains(u"-mj"_s)) {
-                ++superjournalen;
-            }
-            QThread::msleep(50);
-        };
-        // What the build writes to the file, as the commit that wrote it empties its journal.
-        haken.voorSchrijven = [&](const QString& pad, int bytes) {
-            if (QThread::currentThread() != venster && pad.endsWith(u".sqlite"_s)) {
-                geschreven += bytes;
-            }
-        };
-        haken.voorInkorting = [&](const QString& pad, sqlite3_file*, sqlite3_int64 lengte) {
-            if (QThread::currentThread() != venster && lengte == 0 && pad.endsWith(u"-journal"_s)) {
-                grootsteCommit = std::max(grootsteCommit.load(), geschreven.exchange(0));
-            }
-        };
-        Bestandslaag::installeer();
+        schrijfLessenErnaast(100000);
+        Bouwteller teller;
+        teller.installeer(50);
         const auto opruimen = qScopeGuard([&] {
             m_db.reset();
             Bestandslaag::verwijder();
@@ -1209,79 +1251,92 @@ private slots:
         openDatabank();
         int nummer = 0;
         int fouten = 0;
-        // How long the window stands in a note's write: the write waits on the calling thread.
-        const auto schrijf = [&] {
-            QElapsedTimer klok;
-            klok.start();
+        struct Notitie {
+            bool middenInStap = false;
+            int geeindigd = 0; // the build's commits that ended while it waited
+            qint64 bytes = 0;  // the most one of those wrote that began while it waited
+        };
+        QList<Notitie> notities;
+        const auto schrijf = [&](bool middenInStap) {
+            const int gestart = teller.gestart();
+            const int voor = teller.geeindigd();
             m_db->document(eigen(u"notities/n%1"_s.arg(++nummer)))
                 .zet({{u"tekst"_s, u"x"_s}}, [&](const std::optional<Wolkfout>& f) { fouten += f ? 1 : 0; });
-            return klok.elapsed();
-        };
-        // A plain commit on this disk: one row in a file of its own with the store's settings.
-        const qint64 commit = [&] {
-            sqlite3* db = nullptr;
-            sqlite3_open((m_map->path() + u"/gewoon.sqlite"_s).toUtf8().constData(), &db);
-            sqlite3_exec(db, "PRAGMA journal_mode=TRUNCATE; PRAGMA synchronous=FULL; CREATE TABLE t(x)",
-                         nullptr, nullptr, nullptr);
-            QList<qint64> tijden;
-            for (int i = 0; i < 5; ++i) {
-                QElapsedTimer klok;
-                klok.start();
-                sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT INTO t VALUES(1); COMMIT", nullptr, nullptr,
-                             nullptr);
-                tijden.append(klok.elapsed());
+            const std::lock_guard l(teller.slot);
+            Notitie n{middenInStap, int(teller.commits.size()) - voor, 0};
+            // Those begun before it came are the first ones of the range.
+            for (qsizetype i = voor + std::max(0, gestart - voor); i < teller.commits.size(); ++i) {
+                n.bytes = std::max(n.bytes, teller.commits.at(i));
             }
-            sqlite3_close(db);
-            std::sort(tijden.begin(), tijden.end());
-            return tijden.at(2);
-        }();
-        // The window's own write costs as much, not the sync of a second file beside it.
-        QList<qint64> gewoon;
-        for (int i = 0; i < 5; ++i) {
-            gewoon.append(schrijf());
-        }
-        std::sort(gewoon.begin(), gewoon.end());
-        QVERIFY2(gewoon.at(2) <= commit + 30,
-                 qPrintable(u"gewone commit %1 ms, een notitie %2 ms"_s.arg(commit).arg(gewoon.at(2))));
+            notities.append(n);
+        };
 
-        QList<qint64> tijdens;
+        // In turns as a commit of the build begins to sync, and a tenth of a second into the step after.
         int gezien = 0;
         bool klaar = false;
+        bool gepland = false;
         QTimer schrijver;
         schrijver.callOnTimeout([&] {
-            if (!klaar && bouwcommits.load() > gezien) {
-                tijdens.append(schrijf());
-                gezien = bouwcommits.load();
+            if (klaar || gepland || notities.size() >= 8 || teller.gestart() <= gezien) {
+                return;
             }
+            schrijf(false);
+            gezien = teller.gestart();
+            gepland = true;
+            QTimer::singleShot(100, [&] {
+                if (!klaar) {
+                    schrijf(true);
+                }
+                gepland = false;
+            });
         });
         schrijver.start(1);
-        const Zoekresultaat eerste =
-            wacht(m_db->collectie(eigen(u"lessen"_s)).waarGelijkAan(u"inschrijvingId"_s, u"i003"_s).haalOp());
+        const Zoekresultaat eerste = wacht(
+            m_db->collectie(eigen(u"lessen"_s)).waarGelijkAan(u"inschrijvingId"_s, u"i0003"_s).haalOp());
         klaar = true;
         schrijver.stop();
         verwerkGebeurtenissen();
-        QCOMPARE(eerste.documenten.size(), 500);
+        QCOMPARE(eerste.documenten.size(), 33);
         QCOMPARE(fouten, 0);
-        // The build writes the account's file alone.
-        QCOMPARE(superjournalen.load(), 0);
-        const QString waarden =
-            u"gewone commit %1 ms, schrijven tijdens de bouw %2, grootste commit van de bouw %3 B"_s.arg(
-                QString::number(commit),
-                [&] {
-                    QStringList t;
-                    for (const qint64 ms : std::as_const(tijdens)) {
-                        t.append(QString::number(ms));
-                    }
-                    return t.join(u' ');
-                }(),
-                QString::number(grootsteCommit.load()));
-        QVERIFY2(tijdens.size() >= 3, qPrintable(waarden));
-        // Twice a plain commit, and a moment for the rest of the window's work.
-        QVERIFY2(*std::max_element(tijdens.cbegin(), tijdens.cend()) <= 2 * commit + 30, qPrintable(waarden));
-        // A step's commit writes about a megabyte of pages to the file.
-        QVERIFY2(grootsteCommit.load() <= 2 << 20, qPrintable(waarden));
+        const std::lock_guard l(teller.slot);
+        QStringList waarden;
+        for (const Notitie& n : std::as_const(notities)) {
+            waarden.append(
+                u"%1%2 (%3 B)"_s.arg(n.middenInStap ? u"midden "_s : u""_s).arg(n.geeindigd).arg(n.bytes));
+        }
+        const QString uitleg = u"commits per notitie: %1; %2 commits, %3 teruggedraaid"_s.arg(
+            waarden.join(u", "_s), QString::number(teller.commits.size()),
+            QString::number(teller.teruggedraaid));
+        QVERIFY2(notities.size() >= 4, qPrintable(uitleg));
+        for (const Notitie& n : std::as_const(notities)) {
+            QVERIFY2(n.geeindigd <= 1, qPrintable(uitleg));
+            // A step the note ended wrote about a megabyte at most, as a plain commit costs beside its syncs.
+            QVERIFY2(n.bytes <= 2 << 20, qPrintable(uitleg));
+        }
+        QCOMPARE(teller.superjournalen, 0);
+        QCOMPARE(teller.apartgezet, 0);
     }
 
+    // A build of 150,000 lessons whose entries land all over the index, on a disk with slow syncs, takes
+    // few commits: its steps end by their time, or by the page cache, not after a megabyte of pages.
+    void eenGroteBouwCommitWeinig() {
+        schrijfLessenErnaast(150000);
+        Bouwteller teller;
+        teller.installeer(20);
+        const auto opruimen = qScopeGuard([&] {
+            m_db.reset();
+            Bestandslaag::verwijder();
+        });
+        openDatabank();
+        const Zoekresultaat eerste = wacht(
+            m_db->collectie(eigen(u"lessen"_s)).waarGelijkAan(u"inschrijvingId"_s, u"i0003"_s).haalOp());
+        QCOMPARE(eerste.documenten.size(), 50);
+        const std::lock_guard l(teller.slot);
+        // A quarter of a second each, on a machine three times slower than a quiet one: some 25.
+        QVERIFY2(teller.commits.size() <= 40, qPrintable(QString::number(teller.commits.size())));
+        QCOMPARE(teller.teruggedraaid, 0);
+        QCOMPARE(teller.superjournalen, 0);
+    }
     // A build ends its step for a write of the window that waits for the lock, within the step, and the
     // sync of the commit that ends it does not count against that write's short wait for another
     // program: on a disk however slow no write is set aside for the program's own build, and the index
