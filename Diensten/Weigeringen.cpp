@@ -95,6 +95,19 @@ void Weigeringen::noteerNietBewaard(const QString& wat, const QString& reden) {
                   wat + u" kon niet bewaard worden: "_s + reden});
 }
 
+void Weigeringen::noteerNietApart(const QString& wat) {
+    if (!iemandAangemeld())
+        return;
+    const QString id = u"wacht-in-geheugen"_s;
+    const qint64 n = m_aantallen.value(id) + 1;
+    m_aantallen.insert(id, n);
+    zetOfVoegToe({id, n == 1 ? u"Nog niet bewaard"_s : u"Nog niet bewaard: %1 wijzigingen"_s.arg(n),
+                  wat + u" wacht op een ander programma dat de gegevens vasthoudt, en kon intussen niet "
+                        u"op schijf klaargezet worden (is de schijf vol?). De wijziging staat alleen in het "
+                        u"geheugen en wordt bewaard zodra de gegevens vrijkomen: sluit Palvaro niet af "
+                        u"tot dan."_s});
+}
+
 void Weigeringen::noteerOnleesbaar(const QStringList& paden) {
     if (!iemandAangemeld())
         return;

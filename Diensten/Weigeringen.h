@@ -44,6 +44,8 @@ public:
     void noteerOnleesbaar(const QStringList& paden);
     // A write that failed on this computer before the server saw it (the store's refusal signal).
     void noteerNietBewaard(const QString& wat, const QString& reden);
+    // A write that waits for another program's hold on the data and could not be kept on disk meanwhile.
+    void noteerNietApart(const QString& wat);
     void verwijder(const Fout& fout);
 
     const QList<Fout>& fouten() const { return m_fouten; }

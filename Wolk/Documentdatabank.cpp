@@ -270,6 +270,9 @@ void Documentdatabank::laadUitgesteld() {
         // Without a wait: while the lock is taken they show as pending writes and are tried again from
         // the event loop, as any write that met it.
         bewaarUitgesteld(0);
+    } else {
+        // Emptied by a commit that a power cut kept from removing it.
+        m_opslag->ruimUitgesteldOp();
     }
 }
 

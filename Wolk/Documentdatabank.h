@@ -90,6 +90,9 @@ public:
 signals:
     // A stored document (its path) that is damaged and left out; from the event loop, once per path.
     void onleesbaarGevonden(const QString& pad);
+    // A write that waits for another program's lock on the store (its path) could not be kept on disk
+    // beside it: it is in memory only until the lock goes. From the event loop.
+    void nietApartBewaard(const QString& pad);
 
 private:
     friend class Zoekvraag;
@@ -106,6 +109,8 @@ private:
         qint64 volgorde = 0; // of the writes of this connection
         // Its row in the store's file of writes kept for the next opening; 0 while not kept there.
         qint64 uitgesteldRij = 0;
+        // Whether the window heard that it could not be kept there.
+        bool nietApartGemeld = false;
     };
     enum class Bewaring : quint8 { bewaard, bezet, mislukt };
 
@@ -124,6 +129,7 @@ private:
     Bewaring bewaar(Openstaand& batch, int wachtMs);
     void planUitgesteld();
     void bewaarUitgesteld(int wachtMs);
+    std::optional<qsizetype> bewaarSamen(int wachtMs);
     void stelApart();
     // When the store closes: what still waits for it is kept beside it and has its last try.
     void rondUitgesteldAf();

@@ -47,8 +47,10 @@ QString eigenBestandVan(const Mutatiebatch& batch) {
     return u"main"_s;
 }
 
-// How long the writes that wait when the store closes still wait for it.
+// How long the writes that wait when the store closes, and are in memory only, still wait for it.
 constexpr int laatsteWachtMs = 5000;
+// The most writes of the batches that waited one commit stores: the window waits for it.
+constexpr qsizetype maximumSamen = 2000;
 
 } // namespace
 
@@ -116,6 +118,13 @@ void Documentdatabank::stelApart() {
         }
     } catch (const Wolkfout& fout) {
         qWarning().noquote() << u"[Wolk] wachtende wijzigingen niet apart bewaard: "_s + fout.melding();
+        // Not on disk: a crash before the lock goes would lose them. Said where failed saves are said.
+        for (Openstaand* batch : std::as_const(nieuw)) {
+            if (!std::exchange(batch->nietApartGemeld, true)) {
+                const QString pad = Documentpad::vermeldbaar(batch->batch.value(0).pad());
+                QTimer::singleShot(0, this, [this, pad] { emit nietApartBewaard(pad); });
+            }
+        }
     }
 }
 
@@ -128,11 +137,10 @@ Documentdatabank::Bewaring Documentdatabank::bewaar(Openstaand& batch, int wacht
         meldLater(std::move(batch.voltooiing), fout);
         return Bewaring::mislukt;
     }
-    // A write kept beside the store leaves that file in the commit that stores it: never twice.
+    // A write kept beside the store leaves that file in the commit that stores it: never twice. Another
+    // connection on the account that took its row out stored it in that commit; this one leaves it.
     const auto uitDeApartGezette = [&batch, o] {
-        if (batch.uitgesteldRij != 0) {
-            o->haalUitUitgesteld(batch.uitgesteldRij);
-        }
+        return batch.uitgesteldRij == 0 || o->haalUitUitgesteld(batch.uitgesteldRij);
     };
     if (!m_backend->bevestigtMeteen()) {
         // Kept in the queue and shown at once; the backend answers later.
@@ -140,8 +148,12 @@ Documentdatabank::Bewaring Documentdatabank::bewaar(Openstaand& batch, int wacht
             if (!o->probeerBegin(wachtMs, eigenBestandVan(batch.batch))) {
                 return Bewaring::bezet;
             }
+            if (!uitDeApartGezette()) {
+                o->draaiTerug();
+                meldLater(std::move(batch.voltooiing), std::nullopt);
+                return Bewaring::bewaard;
+            }
             batch.nummer = o->zetInWachtrij(alsBytes(batch.batch));
-            uitDeApartGezette();
             o->bevestig();
         } catch (const Wolkfout& fout) {
             o->draaiTerug();
@@ -161,8 +173,9 @@ Documentdatabank::Bewaring Documentdatabank::bewaar(Openstaand& batch, int wacht
         if (!o->probeerBegin(wachtMs, eigenBestandVan(batch.batch))) {
             return Bewaring::bezet;
         }
-        wijzigingen = m_backend->verwerk(*o, m_uid, batch.batch, QDateTime::currentDateTimeUtc());
-        uitDeApartGezette();
+        if (uitDeApartGezette()) {
+            wijzigingen = m_backend->verwerk(*o, m_uid, batch.batch, QDateTime::currentDateTimeUtc());
+        }
         o->bevestig();
     } catch (const Wolkfout& fout) {
         o->draaiTerug();
@@ -192,6 +205,18 @@ void Documentdatabank::planUitgesteld() {
 void Documentdatabank::bewaarUitgesteld(int wachtMs) {
     bool iets = false;
     while (!m_uitgesteld.isEmpty()) {
+        if (m_uitgesteld.size() > 1 && m_backend->bevestigtMeteen()) {
+            const std::optional<qsizetype> samen = bewaarSamen(wachtMs);
+            if (!samen) {
+                break;
+            }
+            if (*samen > 0) {
+                m_uitgesteld.remove(0, *samen);
+                iets = true;
+                continue;
+            }
+            // The commit of them all failed: one by one, each its own outcome.
+        }
         if (bewaar(m_uitgesteld.first(), wachtMs) == Bewaring::bezet) {
             break;
         }
@@ -210,6 +235,77 @@ void Documentdatabank::bewaarUitgesteld(int wachtMs) {
     }
 }
 
+// The writes that waited, in one transaction: on a slow disk the syncs of a commit over the account's
+// file and the file beside it cost most, and a commit each froze the window for as many. Each keeps
+// its own outcome in a savepoint of its own. Gives how many went (each its completion), none when the
+// store is busy still, and 0 when the commit failed and nothing went.
+std::optional<qsizetype> Documentdatabank::bewaarSamen(int wachtMs) {
+    Documentopslag& o = *m_opslag;
+    qsizetype aantal = 0;
+    qsizetype mutaties = 0;
+    QString alleen = u"main"_s;
+    for (const Openstaand& batch : std::as_const(m_uitgesteld)) {
+        if (aantal > 0 && mutaties + batch.batch.size() > maximumSamen) {
+            break;
+        }
+        mutaties += batch.batch.size();
+        ++aantal;
+        if (eigenBestandVan(batch.batch).isEmpty()) {
+            alleen.clear();
+        }
+    }
+    struct Uitkomst {
+        QList<Wolkbackend::Wijziging> wijzigingen;
+        std::optional<Wolkfout> fout;
+    };
+    QList<Uitkomst> uitkomsten;
+    uitkomsten.reserve(aantal);
+    try {
+        if (!o.probeerBegin(wachtMs, alleen)) {
+            return std::nullopt;
+        }
+        const QDateTime nu = QDateTime::currentDateTimeUtc();
+        for (qsizetype i = 0; i < aantal; ++i) {
+            const Openstaand& batch = m_uitgesteld.at(i);
+            Uitkomst uit;
+            o.begin();
+            try {
+                if (batch.uitgesteldRij == 0 || o.haalUitUitgesteld(batch.uitgesteldRij)) {
+                    uit.wijzigingen = m_backend->verwerk(o, m_uid, batch.batch, nu);
+                }
+                o.bevestig();
+            } catch (const Wolkfout& fout) {
+                o.draaiTerug();
+                // Failed otherwise than on the lock: not tried again, at the next opening neither.
+                if (batch.uitgesteldRij != 0) {
+                    o.haalUitUitgesteld(batch.uitgesteldRij);
+                }
+                uit.fout = fout;
+            }
+            uitkomsten.append(std::move(uit));
+        }
+        o.bevestig();
+    } catch (const Wolkfout& fout) {
+        o.draaiTerug();
+        qWarning().noquote() << u"[Wolk] wachtende wijzigingen niet samen bewaard: "_s +
+                                    Documentpad::zonderGedeeldeSleutels(fout.melding());
+        return 0;
+    }
+    for (qsizetype i = 0; i < aantal; ++i) {
+        Openstaand& batch = m_uitgesteld[i];
+        Uitkomst& uit = uitkomsten[i];
+        if (uit.fout) {
+            qWarning().noquote() << u"[Wolk] apart bewaarde wijziging niet bewaard: "_s +
+                                        Documentpad::zonderGedeeldeSleutels(uit.fout->melding());
+        } else {
+            verwerkWijzigingen(uit.wijzigingen);
+        }
+        meldLater(std::move(batch.voltooiing), std::move(uit.fout));
+    }
+    planIndexbouw();
+    return aantal;
+}
+
 void Documentdatabank::rondUitgesteldAf() {
     if (m_uitgesteld.isEmpty() || !m_opslag) {
         return;
@@ -218,7 +314,10 @@ void Documentdatabank::rondUitgesteldAf() {
     // On disk first, synced: an end that cuts the wait below short (the session's, a second signal)
     // loses nothing.
     stelApart();
-    bewaarUitgesteld(laatsteWachtMs);
+    // What is in that file is safe there: one try without a wait. Only what stayed in memory waits.
+    const bool opSchijf = std::all_of(m_uitgesteld.cbegin(), m_uitgesteld.cend(),
+                                      [](const Openstaand& batch) { return batch.uitgesteldRij != 0; });
+    bewaarUitgesteld(opSchijf ? 0 : laatsteWachtMs);
     qsizetype bewaard = 0;
     for (Openstaand& batch : m_uitgesteld) {
         if (batch.uitgesteldRij != 0) {

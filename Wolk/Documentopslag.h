@@ -135,8 +135,9 @@ public:
     // Adds the batches at its end in one synced transaction of that file alone, the account's file
     // being locked; gives their rows. Outside a transaction. Throws Wolkfout.
     QList<qint64> stelUit(const QList<QByteArray>& batches);
-    // Inside a transaction.
-    void haalUitUitgesteld(qint64 rij);
+    // Inside a transaction: whether the row was there to take out (another connection on the account
+    // may have stored it already, in a commit of its own).
+    bool haalUitUitgesteld(qint64 rij);
     // Removes the file once it holds nothing; outside a transaction.
     void ruimUitgesteldOp();
 
@@ -148,6 +149,7 @@ private:
     static void maakPrive(const QString& pad);
     bool koppelUitgesteld(bool maken);
     bool ontkoppelUitgesteld();
+    bool heeftUitgesteldeVorm();
     bool zetUitgesteldApart(const QString& reden);
     sqlite3_stmt* opdracht(const QString& sql);
     void voerUit(const QString& sql);
