@@ -240,6 +240,9 @@ void Documentdatabank::bewaarUitgesteld(int wachtMs) {
 // its own outcome in a savepoint of its own. Gives how many went (each its completion), none when the
 // store is busy still, and 0 when the commit failed and nothing went.
 std::optional<qsizetype> Documentdatabank::bewaarSamen(int wachtMs) {
+    if (!m_opslag) {
+        return 0;
+    }
     Documentopslag& o = *m_opslag;
     qsizetype aantal = 0;
     qsizetype mutaties = 0;
