@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Wolkfout;
@@ -140,6 +141,11 @@ public:
     bool haalUitUitgesteld(qint64 rij);
     // Removes the file once it holds nothing; outside a transaction.
     void ruimUitgesteldOp();
+    // A connection of its own for storing those writes on another thread, that file attached when it
+    // exists; its waits for a lock end once `stop` is set. Throws Wolkfout.
+    static std::unique_ptr<Documentopslag> voorUitgesteld(const QString& accountbestand,
+                                                          const QString& gedeeldbestand,
+                                                          const std::atomic<bool>* stop);
 
 private:
     // `apart`: a connection of one thread, for one task; it reports nothing itself and is left out of

@@ -237,3 +237,13 @@ void Documentopslag::ruimUitgesteldOp() {
     QFile::remove(bestand);
     QFile::remove(bestand + u"-journal"_s);
 }
+
+std::unique_ptr<Documentopslag> Documentopslag::voorUitgesteld(const QString& accountbestand,
+                                                               const QString& gedeeldbestand,
+                                                               const std::atomic<bool>* stop) {
+    // Of a thread of its own, as a build's: left out of `laatCachesLos`, which runs on the window's.
+    std::unique_ptr<Documentopslag> o(new Documentopslag(accountbestand, gedeeldbestand, true));
+    o->m_stop = stop;
+    o->koppelUitgesteld(false);
+    return o;
+}

@@ -20,9 +20,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -352,9 +354,16 @@ private slots:
     // everything that waits in the file beside, does not wait for the lock it would only wait out.
     void veleWachtendeWijzigingenInEnkeleCommits() {
         // Counted from the moment the lock goes, on the connections opened after this.
-        int syncs = -1;
+        std::atomic<int> syncs = -1;
+        std::atomic<int> vanHetVenster = 0;
         int geweigerd = -1;
-        Bestandslaag::haken().voorSync = [&](const QString&) { syncs += syncs >= 0 ? 1 : 0; };
+        const Qt::HANDLE venster = QThread::currentThreadId();
+        Bestandslaag::haken().voorSync = [&](const QString&) {
+            if (syncs >= 0) {
+                ++syncs;
+                vanHetVenster += QThread::currentThreadId() == venster ? 1 : 0;
+            }
+        };
         Bestandslaag::haken().naVergrendeling = [&](int niveau, int rc) {
             geweigerd += geweigerd >= 0 && niveau == SQLITE_LOCK_RESERVED && rc == SQLITE_BUSY ? 1 : 0;
         };
@@ -375,6 +384,8 @@ private slots:
             QTRY_COMPARE(voltooid, 200);
         }
         QVERIFY2(syncs <= 3 * 13, qPrintable(QString::number(syncs)));
+        // Synced off the window's thread, which answered meanwhile.
+        QCOMPARE(vanHetVenster.load(), 0);
         QCOMPARE(teller(db, les()), std::pair(qint64(200), false));
         QVERIFY(!QFileInfo::exists(apart()));
 
