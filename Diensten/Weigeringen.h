@@ -57,6 +57,8 @@ private:
     bool iemandAangemeld() const;
     void volgGebruiker(const std::optional<QString>& uid);
     void zetOfVoegToe(Fout fout);
+    // How many of the entry `id` were noted, this one included.
+    qint64 telErbij(const QString& id);
 
     QList<Fout> m_fouten;
     QHash<QString, qint64> m_aantallen;
