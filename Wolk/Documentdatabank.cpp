@@ -209,7 +209,7 @@ Documentopslag& Documentdatabank::opslag() {
     controleerOpen();
     // What the writes stored meanwhile off the window's thread left first: a read never sees one of them
     // both stored and pending. Still waiting for the lock, they wait on as pending writes.
-    if (m_opname.isValid()) {
+    if (m_opnameLoopt) {
         m_opnameStop->store(true);
         neemOpnameOp();
     }

@@ -222,6 +222,8 @@ private:
     // commit at a time.
     QThreadPool* m_opnamepoel = nullptr;
     QFuture<Opnameuitslag> m_opname;
+    bool m_opnameLoopt = false;
+    qint64 m_opnamenummer = 0;
     std::shared_ptr<std::atomic<bool>> m_opnameStop = std::make_shared<std::atomic<bool>>(false);
     bool m_opnameMislukt = false;
     // While those writes have their last try: the store they met stays, whoever signs in meanwhile.

@@ -207,7 +207,7 @@ void Documentdatabank::planUitgesteld() {
 // In order, until the store is busy again; a write that fails otherwise is undone for the readers and
 // its completion hears why. They wait for as long as the database is open.
 void Documentdatabank::bewaarUitgesteld(int wachtMs, bool elders) {
-    if (m_opname.isValid()) {
+    if (m_opnameLoopt) {
         // Its outcome goes on from here.
         return;
     }
@@ -379,6 +379,7 @@ bool Documentdatabank::beginOpname(int wachtMs) {
         return false;
     }
     m_opnameStop->store(false);
+    m_opnameLoopt = true;
     m_opname = QtConcurrent::run(m_opnamepoel,
                                  [account = accountbestand(m_map, m_uid), gedeeld = gedeeldbestand(m_map),
                                   uid = m_uid, backend = m_backend.get(), stop = m_opnameStop,
@@ -394,22 +395,27 @@ bool Documentdatabank::beginOpname(int wachtMs) {
                                      }
                                      return uit;
                                  });
+    // Only its own outcome: one a read took already may have a successor under way, not to wait for.
     auto* wachter = new QFutureWatcher<Opnameuitslag>(this);
-    connect(wachter, &QFutureWatcher<Opnameuitslag>::finished, this, [this, wachter] {
-        wachter->deleteLater();
-        neemOpnameOp();
-    });
+    connect(wachter, &QFutureWatcher<Opnameuitslag>::finished, this,
+            [this, wachter, nummer = ++m_opnamenummer] {
+                wachter->deleteLater();
+                if (nummer == m_opnamenummer) {
+                    neemOpnameOp();
+                }
+            });
     wachter->setFuture(m_opname);
     return true;
 }
 
 void Documentdatabank::neemOpnameOp() {
-    if (!m_opname.isValid()) {
+    if (!m_opnameLoopt) {
         return;
     }
     m_opname.waitForFinished();
     Opnameuitslag uit = m_opname.result();
     m_opname = {};
+    m_opnameLoopt = false;
     if (uit.fout) {
         qWarning().noquote() << u"[Wolk] wachtende wijzigingen niet samen bewaard: "_s +
                                     Documentpad::zonderGedeeldeSleutels(uit.fout->melding());
@@ -435,7 +441,7 @@ void Documentdatabank::rondUitgesteldAf() {
     }
     const QScopedValueRollback vast(m_rondtAf, true);
     // The writes off the window's thread first: their wait for the lock ends, their commit does not.
-    if (m_opname.isValid()) {
+    if (m_opnameLoopt) {
         m_opnameStop->store(true);
         neemOpnameOp();
     }
