@@ -69,8 +69,7 @@ void Weigeringen::noteer(int code, const QString& melding, Soort soort) {
     if (!iemandAangemeld())
         return;
     const QString id = soortnaam(soort) + u'-' + QString::number(code);
-    const qint64 n = m_aantallen.value(id) + 1;
-    m_aantallen.insert(id, n);
+    const qint64 n = telErbij(id);
     Fout fout{id, {}, {}};
     if (soort == Soort::lezen) {
         fout.titel = u"Niet meer bijgewerkt"_s;
@@ -85,14 +84,31 @@ void Weigeringen::noteer(int code, const QString& melding, Soort soort) {
     zetOfVoegToe(std::move(fout));
 }
 
+qint64 Weigeringen::telErbij(const QString& id) {
+    const qint64 n = m_aantallen.value(id) + 1;
+    m_aantallen.insert(id, n);
+    return n;
+}
+
 void Weigeringen::noteerNietBewaard(const QString& wat, const QString& reden) {
     if (!iemandAangemeld())
         return;
     const QString id = u"schrijven-hier"_s;
-    const qint64 n = m_aantallen.value(id) + 1;
-    m_aantallen.insert(id, n);
+    const qint64 n = telErbij(id);
     zetOfVoegToe({id, n == 1 ? u"Niet bewaard"_s : u"Niet bewaard: %1 wijzigingen"_s.arg(n),
                   wat + u" kon niet bewaard worden: "_s + reden});
+}
+
+void Weigeringen::noteerNietApart(const QString& wat) {
+    if (!iemandAangemeld())
+        return;
+    const QString id = u"wacht-in-geheugen"_s;
+    const qint64 n = telErbij(id);
+    zetOfVoegToe({id, n == 1 ? u"Nog niet bewaard"_s : u"Nog niet bewaard: %1 wijzigingen"_s.arg(n),
+                  wat + u" wacht op een ander programma dat de gegevens vasthoudt, en kon intussen niet "
+                        u"op schijf klaargezet worden (is de schijf vol?). De wijziging staat alleen in het "
+                        u"geheugen en wordt bewaard zodra de gegevens vrijkomen: sluit Palvaro niet af "
+                        u"tot dan."_s});
 }
 
 void Weigeringen::noteerOnleesbaar(const QStringList& paden) {

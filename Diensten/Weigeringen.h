@@ -44,6 +44,8 @@ public:
     void noteerOnleesbaar(const QStringList& paden);
     // A write that failed on this computer before the server saw it (the store's refusal signal).
     void noteerNietBewaard(const QString& wat, const QString& reden);
+    // A write that waits for another program's hold on the data and could not be kept on disk meanwhile.
+    void noteerNietApart(const QString& wat);
     void verwijder(const Fout& fout);
 
     const QList<Fout>& fouten() const { return m_fouten; }
@@ -55,6 +57,8 @@ private:
     bool iemandAangemeld() const;
     void volgGebruiker(const std::optional<QString>& uid);
     void zetOfVoegToe(Fout fout);
+    // How many of the entry `id` were noted, this one included.
+    qint64 telErbij(const QString& id);
 
     QList<Fout> m_fouten;
     QHash<QString, qint64> m_aantallen;

@@ -137,8 +137,10 @@ Documentdatabank::Documentdatabank(QString map, Aanmeldclient* aanmelding,
     , m_map(std::move(map))
     , m_aanmelding(aanmelding)
     , m_backend(backend ? std::move(backend) : std::make_unique<Ingebouwdebackend>())
+    , m_opnamepoel(new QThreadPool(this))
     , m_indexpoel(new QThreadPool(this)) {
     m_indexpoel->setMaxThreadCount(1);
+    m_opnamepoel->setMaxThreadCount(1);
     m_backend->verbind(this);
     if (m_aanmelding) {
         connect(m_aanmelding, &Aanmeldclient::gebruikerGewijzigd, this, [this] {
@@ -205,6 +207,12 @@ void Documentdatabank::volgGebruiker() {
 
 Documentopslag& Documentdatabank::opslag() {
     controleerOpen();
+    // What the writes stored meanwhile off the window's thread left first: a read never sees one of them
+    // both stored and pending. Still waiting for the lock, they wait on as pending writes.
+    if (m_opnameLoopt) {
+        m_opnameStop->store(true);
+        neemOpnameOp();
+    }
     volgGebruiker();
     if (m_uid.isEmpty()) {
         throw Wolkfout::databank(Wolkfout::geenToegang, u"Er is niemand aangemeld."_s);
@@ -267,9 +275,12 @@ void Documentdatabank::laadUitgesteld() {
         m_uitgesteld.append({0, std::move(*batch), {}, ++m_volgorde, rij});
     }
     if (!m_uitgesteld.isEmpty()) {
-        // Without a wait: while the lock is taken they show as pending writes and are tried again from
-        // the event loop, as any write that met it.
-        bewaarUitgesteld(0);
+        // Without a wait, and here, before the first read: while the lock is taken they show as pending
+        // writes and are tried again from the event loop, as any write that met it.
+        bewaarUitgesteld(0, false);
+    } else {
+        // Emptied by a commit that a power cut kept from removing it.
+        m_opslag->ruimUitgesteldOp();
     }
 }
 

@@ -87,9 +87,19 @@ public:
     // writes the server never acknowledged (refused with "voorwaardeNietVervuld", the file untouched).
     QCoro::Task<> wisPersistentie(QString uid);
 
+    // A write that waits for another program's lock, as the store keeps it: its row in the file
+    // beside the store (0: in memory only) and its batch.
+    struct Wachtend {
+        qint64 rij;
+        Mutatiebatch batch;
+    };
+
 signals:
     // A stored document (its path) that is damaged and left out; from the event loop, once per path.
     void onleesbaarGevonden(const QString& pad);
+    // A write that waits for another program's lock on the store (its path) could not be kept on disk
+    // beside it: it is in memory only until the lock goes. From the event loop.
+    void nietApartBewaard(const QString& pad);
 
 private:
     friend class Zoekvraag;
@@ -106,6 +116,8 @@ private:
         qint64 volgorde = 0; // of the writes of this connection
         // Its row in the store's file of writes kept for the next opening; 0 while not kept there.
         qint64 uitgesteldRij = 0;
+        // Whether the window heard that it could not be kept there.
+        bool nietApartGemeld = false;
     };
     enum class Bewaring : quint8 { bewaard, bezet, mislukt };
 
@@ -123,7 +135,25 @@ private:
     void schrijf(Mutatiebatch batch, Voltooiing voltooiing);
     Bewaring bewaar(Openstaand& batch, int wachtMs);
     void planUitgesteld();
-    void bewaarUitgesteld(int wachtMs);
+    // `elders`: many at once may go in off the window's thread.
+    void bewaarUitgesteld(int wachtMs, bool elders = true);
+    struct Uitkomst {
+        QList<Wolkbackend::Wijziging> wijzigingen;
+        std::optional<Wolkfout> fout;
+    };
+    struct Opnameuitslag {
+        std::optional<QList<Uitkomst>> uitkomsten; // none: the lock stayed taken
+        std::optional<Wolkfout> fout;              // the commit failed
+    };
+    static std::optional<QList<Uitkomst>> bewaarInEen(Documentopslag& o, Wolkbackend& backend,
+                                                      const QString& uid, const QList<Wachtend>& wachtend,
+                                                      const QString& alleen, int wachtMs);
+    QList<Wachtend> wachtende(QString& alleen) const;
+    std::optional<qsizetype> bewaarSamen(int wachtMs);
+    void meldUitkomsten(QList<Uitkomst>& uitkomsten);
+    bool beginOpname(int wachtMs);
+    // Takes the outcome of the writes stored off the window's thread, waiting for it if need be.
+    void neemOpnameOp();
     void stelApart();
     // When the store closes: what still waits for it is kept beside it and has its last try.
     void rondUitgesteldAf();
@@ -188,6 +218,14 @@ private:
     // until stored; reads see them as pending writes meanwhile.
     QList<Openstaand> m_uitgesteld;
     bool m_uitstelGepland = false;
+    // The writes that waited, stored on a thread of their own while the window answers; one such
+    // commit at a time.
+    QThreadPool* m_opnamepoel = nullptr;
+    QFuture<Opnameuitslag> m_opname;
+    bool m_opnameLoopt = false;
+    qint64 m_opnamenummer = 0;
+    std::shared_ptr<std::atomic<bool>> m_opnameStop = std::make_shared<std::atomic<bool>>(false);
+    bool m_opnameMislukt = false;
     // While those writes have their last try: the store they met stays, whoever signs in meanwhile.
     bool m_rondtAf = false;
     qint64 m_volgorde = 0;

@@ -14,6 +14,10 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <QFutureWatcher>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <QCoro/QCoroTimer>
 
 #include <algorithm>
@@ -47,8 +51,10 @@ QString eigenBestandVan(const Mutatiebatch& batch) {
     return u"main"_s;
 }
 
-// How long the writes that wait when the store closes still wait for it.
+// How long the writes that wait when the store closes, and are in memory only, still wait for it.
 constexpr int laatsteWachtMs = 5000;
+// The most writes of the batches that waited one commit stores: the window waits for it.
+constexpr qsizetype maximumSamen = 2000;
 
 } // namespace
 
@@ -116,6 +122,13 @@ void Documentdatabank::stelApart() {
         }
     } catch (const Wolkfout& fout) {
         qWarning().noquote() << u"[Wolk] wachtende wijzigingen niet apart bewaard: "_s + fout.melding();
+        // Not on disk: a crash before the lock goes would lose them. Said where failed saves are said.
+        for (Openstaand* batch : std::as_const(nieuw)) {
+            if (!std::exchange(batch->nietApartGemeld, true)) {
+                const QString pad = Documentpad::vermeldbaar(batch->batch.value(0).pad());
+                QTimer::singleShot(0, this, [this, pad] { emit nietApartBewaard(pad); });
+            }
+        }
     }
 }
 
@@ -128,11 +141,10 @@ Documentdatabank::Bewaring Documentdatabank::bewaar(Openstaand& batch, int wacht
         meldLater(std::move(batch.voltooiing), fout);
         return Bewaring::mislukt;
     }
-    // A write kept beside the store leaves that file in the commit that stores it: never twice.
+    // A write kept beside the store leaves that file in the commit that stores it: never twice. Another
+    // connection on the account that took its row out stored it in that commit; this one leaves it.
     const auto uitDeApartGezette = [&batch, o] {
-        if (batch.uitgesteldRij != 0) {
-            o->haalUitUitgesteld(batch.uitgesteldRij);
-        }
+        return batch.uitgesteldRij == 0 || o->haalUitUitgesteld(batch.uitgesteldRij);
     };
     if (!m_backend->bevestigtMeteen()) {
         // Kept in the queue and shown at once; the backend answers later.
@@ -140,8 +152,12 @@ Documentdatabank::Bewaring Documentdatabank::bewaar(Openstaand& batch, int wacht
             if (!o->probeerBegin(wachtMs, eigenBestandVan(batch.batch))) {
                 return Bewaring::bezet;
             }
+            if (!uitDeApartGezette()) {
+                o->draaiTerug();
+                meldLater(std::move(batch.voltooiing), std::nullopt);
+                return Bewaring::bewaard;
+            }
             batch.nummer = o->zetInWachtrij(alsBytes(batch.batch));
-            uitDeApartGezette();
             o->bevestig();
         } catch (const Wolkfout& fout) {
             o->draaiTerug();
@@ -161,8 +177,9 @@ Documentdatabank::Bewaring Documentdatabank::bewaar(Openstaand& batch, int wacht
         if (!o->probeerBegin(wachtMs, eigenBestandVan(batch.batch))) {
             return Bewaring::bezet;
         }
-        wijzigingen = m_backend->verwerk(*o, m_uid, batch.batch, QDateTime::currentDateTimeUtc());
-        uitDeApartGezette();
+        if (uitDeApartGezette()) {
+            wijzigingen = m_backend->verwerk(*o, m_uid, batch.batch, QDateTime::currentDateTimeUtc());
+        }
         o->bevestig();
     } catch (const Wolkfout& fout) {
         o->draaiTerug();
@@ -189,9 +206,32 @@ void Documentdatabank::planUitgesteld() {
 
 // In order, until the store is busy again; a write that fails otherwise is undone for the readers and
 // its completion hears why. They wait for as long as the database is open.
-void Documentdatabank::bewaarUitgesteld(int wachtMs) {
+void Documentdatabank::bewaarUitgesteld(int wachtMs, bool elders) {
+    if (m_opnameLoopt) {
+        // Its outcome goes on from here.
+        return;
+    }
     bool iets = false;
     while (!m_uitgesteld.isEmpty()) {
+        if (m_uitgesteld.size() > 1 && m_backend->bevestigtMeteen()) {
+            if (elders && !m_rondtAf && !m_backend->isExtern() && !std::exchange(m_opnameMislukt, false) &&
+                m_opslag) {
+                if (beginOpname(wachtMs)) {
+                    return;
+                }
+                break;
+            }
+            const std::optional<qsizetype> samen = bewaarSamen(wachtMs);
+            if (!samen) {
+                break;
+            }
+            if (*samen > 0) {
+                m_uitgesteld.remove(0, *samen);
+                iets = true;
+                continue;
+            }
+            // The commit of them all failed: one by one, each its own outcome.
+        }
         if (bewaar(m_uitgesteld.first(), wachtMs) == Bewaring::bezet) {
             break;
         }
@@ -210,15 +250,208 @@ void Documentdatabank::bewaarUitgesteld(int wachtMs) {
     }
 }
 
+namespace {
+
+// The first of `wachtend` that one commit stores: up to 2,000 operations; and the file the commit
+// locks at its start ("main", or every file when one writes a shared collection).
+qsizetype samenTeBewaren(const QList<Documentdatabank::Wachtend>& wachtend, QString& alleen) {
+    qsizetype aantal = 0;
+    qsizetype mutaties = 0;
+    alleen = u"main"_s;
+    for (const Documentdatabank::Wachtend& w : wachtend) {
+        if (aantal > 0 && mutaties + w.batch.size() > maximumSamen) {
+            break;
+        }
+        mutaties += w.batch.size();
+        ++aantal;
+        if (eigenBestandVan(w.batch).isEmpty()) {
+            alleen.clear();
+        }
+    }
+    return aantal;
+}
+
+} // namespace
+
+// The writes that waited, in one transaction: on a slow disk the syncs of a commit over the account's
+// file and the file beside it cost most, and a commit each froze the window for as many. Each keeps
+// its own outcome in a savepoint of its own, and goes in only where its row leaves the file beside the
+// store in this commit. None when the store is busy still; throws Wolkfout when the commit failed and
+// nothing went.
+std::optional<QList<Documentdatabank::Uitkomst>>
+Documentdatabank::bewaarInEen(Documentopslag& o, Wolkbackend& backend, const QString& uid,
+                              const QList<Wachtend>& wachtend, const QString& alleen, int wachtMs) {
+    QList<Uitkomst> uitkomsten;
+    uitkomsten.reserve(wachtend.size());
+    try {
+        if (!o.probeerBegin(wachtMs, alleen)) {
+            return std::nullopt;
+        }
+        const QDateTime nu = QDateTime::currentDateTimeUtc();
+        for (const Wachtend& w : wachtend) {
+            Uitkomst uit;
+            o.begin();
+            try {
+                if (w.rij == 0 || o.haalUitUitgesteld(w.rij)) {
+                    uit.wijzigingen = backend.verwerk(o, uid, w.batch, nu);
+                }
+                o.bevestig();
+            } catch (const Wolkfout& fout) {
+                o.draaiTerug();
+                // Failed otherwise than on the lock: not tried again, at the next opening neither.
+                if (w.rij != 0) {
+                    o.haalUitUitgesteld(w.rij);
+                }
+                uit.fout = fout;
+            }
+            uitkomsten.append(std::move(uit));
+        }
+        o.bevestig();
+    } catch (const Wolkfout&) {
+        o.draaiTerug();
+        throw;
+    }
+    return uitkomsten;
+}
+
+QList<Documentdatabank::Wachtend> Documentdatabank::wachtende(QString& alleen) const {
+    QList<Wachtend> alle;
+    alle.reserve(m_uitgesteld.size());
+    for (const Openstaand& batch : m_uitgesteld) {
+        alle.append({batch.uitgesteldRij, batch.batch});
+    }
+    alle.resize(samenTeBewaren(alle, alleen));
+    return alle;
+}
+
+// Gives how many went (each its completion), none when the store is busy still, and 0 when the commit
+// failed and nothing went.
+std::optional<qsizetype> Documentdatabank::bewaarSamen(int wachtMs) {
+    if (!m_opslag) {
+        return 0;
+    }
+    QString alleen;
+    const QList<Wachtend> samen = wachtende(alleen);
+    std::optional<QList<Uitkomst>> uitkomsten;
+    try {
+        uitkomsten = bewaarInEen(*m_opslag, *m_backend, m_uid, samen, alleen, wachtMs);
+    } catch (const Wolkfout& fout) {
+        qWarning().noquote() << u"[Wolk] wachtende wijzigingen niet samen bewaard: "_s +
+                                    Documentpad::zonderGedeeldeSleutels(fout.melding());
+        return 0;
+    }
+    if (!uitkomsten) {
+        return std::nullopt;
+    }
+    meldUitkomsten(*uitkomsten);
+    return uitkomsten->size();
+}
+
+void Documentdatabank::meldUitkomsten(QList<Uitkomst>& uitkomsten) {
+    for (qsizetype i = 0; i < uitkomsten.size(); ++i) {
+        Openstaand& batch = m_uitgesteld[i];
+        Uitkomst& uit = uitkomsten[i];
+        if (uit.fout) {
+            qWarning().noquote() << u"[Wolk] apart bewaarde wijziging niet bewaard: "_s +
+                                        Documentpad::zonderGedeeldeSleutels(uit.fout->melding());
+        } else {
+            verwerkWijzigingen(uit.wijzigingen);
+        }
+        meldLater(std::move(batch.voltooiing), std::move(uit.fout));
+    }
+    planIndexbouw();
+}
+
+// Many writes that waited go in off the window's thread, on a connection of their own: there the commit
+// syncs as long as it takes while the window answers. Once the window's connection found the lock free;
+// the store's readers wait for the outcome (`opslag`), so that no read sees them both stored and still
+// pending. Whether it started.
+bool Documentdatabank::beginOpname(int wachtMs) {
+    QString alleen;
+    QList<Wachtend> samen = wachtende(alleen);
+    try {
+        if (!m_opslag->probeerBegin(wachtMs, alleen)) {
+            return false;
+        }
+        m_opslag->draaiTerug();
+    } catch (const Wolkfout&) {
+        // The window's own try says why.
+        return false;
+    }
+    m_opnameStop->store(false);
+    m_opnameLoopt = true;
+    m_opname = QtConcurrent::run(m_opnamepoel,
+                                 [account = accountbestand(m_map, m_uid), gedeeld = gedeeldbestand(m_map),
+                                  uid = m_uid, backend = m_backend.get(), stop = m_opnameStop,
+                                  samen = std::move(samen), alleen]() -> Opnameuitslag {
+                                     Opnameuitslag uit;
+                                     try {
+                                         const std::unique_ptr<Documentopslag> o =
+                                             Documentopslag::voorUitgesteld(account, gedeeld, stop.get());
+                                         uit.uitkomsten =
+                                             bewaarInEen(*o, *backend, uid, samen, alleen, 60000);
+                                     } catch (const Wolkfout& fout) {
+                                         uit.fout = fout;
+                                     }
+                                     return uit;
+                                 });
+    // Only its own outcome: one a read took already may have a successor under way, not to wait for.
+    auto* wachter = new QFutureWatcher<Opnameuitslag>(this);
+    connect(wachter, &QFutureWatcher<Opnameuitslag>::finished, this,
+            [this, wachter, nummer = ++m_opnamenummer] {
+                wachter->deleteLater();
+                if (nummer == m_opnamenummer) {
+                    neemOpnameOp();
+                }
+            });
+    wachter->setFuture(m_opname);
+    return true;
+}
+
+void Documentdatabank::neemOpnameOp() {
+    if (!m_opnameLoopt) {
+        return;
+    }
+    m_opname.waitForFinished();
+    Opnameuitslag uit = m_opname.result();
+    m_opname = {};
+    m_opnameLoopt = false;
+    if (uit.fout) {
+        qWarning().noquote() << u"[Wolk] wachtende wijzigingen niet samen bewaard: "_s +
+                                    Documentpad::zonderGedeeldeSleutels(uit.fout->melding());
+        // The window's connection next, one by one: each its own outcome.
+        m_opnameMislukt = true;
+    } else if (uit.uitkomsten) {
+        meldUitkomsten(*uit.uitkomsten);
+        m_uitgesteld.remove(0, uit.uitkomsten->size());
+        vernieuwLuisteraars();
+        meldWachters();
+        if (m_uitgesteld.isEmpty() && m_opslag) {
+            m_opslag->ruimUitgesteldOp();
+        }
+    }
+    if (!m_uitgesteld.isEmpty() && !m_beeindigd && !m_rondtAf) {
+        planUitgesteld();
+    }
+}
+
 void Documentdatabank::rondUitgesteldAf() {
     if (m_uitgesteld.isEmpty() || !m_opslag) {
         return;
     }
     const QScopedValueRollback vast(m_rondtAf, true);
+    // The writes off the window's thread first: their wait for the lock ends, their commit does not.
+    if (m_opnameLoopt) {
+        m_opnameStop->store(true);
+        neemOpnameOp();
+    }
     // On disk first, synced: an end that cuts the wait below short (the session's, a second signal)
     // loses nothing.
     stelApart();
-    bewaarUitgesteld(laatsteWachtMs);
+    // What is in that file is safe there: one try without a wait. Only what stayed in memory waits.
+    const bool opSchijf = std::all_of(m_uitgesteld.cbegin(), m_uitgesteld.cend(),
+                                      [](const Openstaand& batch) { return batch.uitgesteldRij != 0; });
+    bewaarUitgesteld(opSchijf ? 0 : laatsteWachtMs);
     qsizetype bewaard = 0;
     for (Openstaand& batch : m_uitgesteld) {
         if (batch.uitgesteldRij != 0) {

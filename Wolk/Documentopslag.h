@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Wolkfout;
@@ -137,10 +138,16 @@ public:
     // Adds the batches at its end in one synced transaction of that file alone, the account's file
     // being locked; gives their rows. Outside a transaction. Throws Wolkfout.
     QList<qint64> stelUit(const QList<QByteArray>& batches);
-    // Inside a transaction.
-    void haalUitUitgesteld(qint64 rij);
+    // Inside a transaction: whether the row was there to take out (another connection on the account
+    // may have stored it already, in a commit of its own).
+    bool haalUitUitgesteld(qint64 rij);
     // Removes the file once it holds nothing; outside a transaction.
     void ruimUitgesteldOp();
+    // A connection of its own for storing those writes on another thread, that file attached when it
+    // exists; its waits for a lock end once `stop` is set. Throws Wolkfout.
+    static std::unique_ptr<Documentopslag> voorUitgesteld(const QString& accountbestand,
+                                                          const QString& gedeeldbestand,
+                                                          const std::atomic<bool>* stop);
 
 private:
     // `apart`: a connection of one thread, for one task; it reports nothing itself and is left out of
@@ -150,6 +157,7 @@ private:
     static void maakPrive(const QString& pad);
     bool koppelUitgesteld(bool maken);
     bool ontkoppelUitgesteld();
+    bool heeftUitgesteldeVorm();
     bool zetUitgesteldApart(const QString& reden);
     sqlite3_stmt* opdracht(const QString& sql);
     void voerUit(const QString& sql);

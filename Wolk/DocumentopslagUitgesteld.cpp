@@ -32,15 +32,22 @@ QString Documentopslag::uitgesteldbestand(const QString& accountbestand) {
 }
 
 // Attached, a transaction of this connection holds it together with the account's file, and the
-// rollback journal commits both as one.
+// rollback journal commits both as one. One that cannot be read, is of another form or is a folder goes
+// aside and a new one takes its place; one made here that could not be made whole (a full disk) goes
+// again, so that nothing asks it for a table it lacks.
 bool Documentopslag::koppelUitgesteld(bool maken) {
     if (m_uitgesteldGekoppeld) {
         return true;
     }
     const QString bestand = uitgesteldbestand(accountbestandVan(m_db));
-    if (!maken && !QFileInfo::exists(bestand)) {
+    const QFileInfo info(bestand);
+    if (!maken && !info.exists()) {
         return false;
     }
+    if (info.isDir()) {
+        return zetUitgesteldApart(u"er staat een map"_s) && maken && koppelUitgesteld(true);
+    }
+    const bool nieuw = !info.exists() || info.size() == 0;
     maakPrive(bestand);
     sqlite3_stmt* koppel = nullptr;
     if (sqlite3_prepare_v2(m_db, "ATTACH DATABASE ?1 AS uitgesteld", -1, &koppel, nullptr) != SQLITE_OK) {
@@ -57,14 +64,45 @@ bool Documentopslag::koppelUitgesteld(bool maken) {
                           "nummer INTEGER PRIMARY KEY, batch BLOB NOT NULL);",
                           nullptr, nullptr, nullptr);
         if (rc == SQLITE_OK) {
-            return true;
+            if (heeftUitgesteldeVorm()) {
+                return true;
+            }
+            return zetUitgesteldApart(u"een tabel van een andere vorm"_s) && maken && koppelUitgesteld(true);
         }
     }
     if (!beschadigd(rc)) {
-        faal(u"geopend"_s);
+        const Wolkfout fout = Wolkfout::databank(
+            Wolkfout::intern, u"De gegevens op deze computer konden niet geopend worden: %1"_s.arg(
+                                  QString::fromUtf8(sqlite3_errmsg(m_db))));
+        ontkoppelUitgesteld();
+        if (nieuw) {
+            QFile::remove(bestand);
+            QFile::remove(bestand + u"-journal"_s);
+        }
+        throw fout;
     }
     // In its place a new one, if it goes aside.
     return zetUitgesteldApart(QString::fromUtf8(sqlite3_errmsg(m_db))) && maken && koppelUitgesteld(true);
+}
+
+// The columns this program reads and writes, the row number as its key, and no others.
+bool Documentopslag::heeftUitgesteldeVorm() {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA uitgesteld.table_info(wachtrij)", -1, &st, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    QStringList kolommen;
+    bool sleutel = false;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const QString naam = kolomTekst(st, 1);
+        kolommen.append(naam);
+        if (naam == u"nummer"_s) {
+            sleutel = sqlite3_column_int(st, 5) == 1 &&
+                      kolomTekst(st, 2).compare(u"INTEGER"_s, Qt::CaseInsensitive) == 0;
+        }
+    }
+    sqlite3_finalize(st);
+    return sleutel && kolommen == QStringList{u"nummer"_s, u"batch"_s};
 }
 
 bool Documentopslag::ontkoppelUitgesteld() {
@@ -137,7 +175,10 @@ QList<qint64> Documentopslag::stelUit(const QList<QByteArray>& batches) {
         throw Wolkfout::databank(Wolkfout::intern,
                                  u"Wachtende wijzigingen apart zetten kan niet in een transactie."_s);
     }
-    koppelUitgesteld(true);
+    if (!koppelUitgesteld(true)) {
+        throw Wolkfout::databank(Wolkfout::intern,
+                                 u"Het bestand voor wachtende wijzigingen kon niet gemaakt worden."_s);
+    }
     // Deferred: the write lock it takes is the small file's alone.
     voerUit(u"BEGIN"_s);
     QList<qint64> rijen;
@@ -161,24 +202,33 @@ QList<qint64> Documentopslag::stelUit(const QList<QByteArray>& batches) {
     return rijen;
 }
 
-void Documentopslag::haalUitUitgesteld(qint64 rij) {
+bool Documentopslag::haalUitUitgesteld(qint64 rij) {
+    // Another connection on the same account may have stored it and taken it out already.
+    if (!m_uitgesteldGekoppeld) {
+        return false;
+    }
     sqlite3_stmt* st = opdracht(u"DELETE FROM uitgesteld.wachtrij WHERE nummer=?1"_s);
     Terugzetter t{st};
     sqlite3_bind_int64(st, 1, rij);
     if (sqlite3_step(st) != SQLITE_DONE) {
         faal(u"bewaard"_s);
     }
+    return sqlite3_changes(m_db) > 0;
 }
 
 void Documentopslag::ruimUitgesteldOp() {
     if (!m_uitgesteldGekoppeld || m_diepte > 0) {
         return;
     }
-    sqlite3_stmt* st = opdracht(u"SELECT EXISTS(SELECT 1 FROM uitgesteld.wachtrij)"_s);
     bool leeg = false;
-    {
+    try {
+        sqlite3_stmt* st = opdracht(u"SELECT EXISTS(SELECT 1 FROM uitgesteld.wachtrij)"_s);
         Terugzetter t{st};
         leeg = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) == 0;
+    } catch (const Wolkfout& fout) {
+        // It stays, as it is, for the next opening to read.
+        qWarning().noquote() << u"[Wolk] apart bewaarde wijzigingen niet nagekeken: "_s + fout.melding();
+        return;
     }
     if (!leeg || !ontkoppelUitgesteld()) {
         return;
@@ -186,4 +236,14 @@ void Documentopslag::ruimUitgesteldOp() {
     const QString bestand = uitgesteldbestand(accountbestandVan(m_db));
     QFile::remove(bestand);
     QFile::remove(bestand + u"-journal"_s);
+}
+
+std::unique_ptr<Documentopslag> Documentopslag::voorUitgesteld(const QString& accountbestand,
+                                                               const QString& gedeeldbestand,
+                                                               const std::atomic<bool>* stop) {
+    // Of a thread of its own, as a build's: left out of `laatCachesLos`, which runs on the window's.
+    std::unique_ptr<Documentopslag> o(new Documentopslag(accountbestand, gedeeldbestand, true));
+    o->m_stop = stop;
+    o->koppelUitgesteld(false);
+    return o;
 }

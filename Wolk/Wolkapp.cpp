@@ -132,6 +132,7 @@ Documentdatabank& Wolkapp::databank() {
             m_databank = new Documentdatabank(m_datamap, m_aanmelding, {}, this);
         }
         connect(m_databank, &Documentdatabank::onleesbaarGevonden, this, &Wolkapp::onleesbaarGevonden);
+        connect(m_databank, &Documentdatabank::nietApartBewaard, this, &Wolkapp::nietApartBewaard);
     }
     return *m_databank;
 }

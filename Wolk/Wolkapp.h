@@ -51,6 +51,8 @@ public:
 signals:
     // From whichever database instance is current: a damaged stored document that is left out.
     void onleesbaarGevonden(const QString& pad);
+    // From the current database: a write that waits for another program's lock is in memory only.
+    void nietApartBewaard(const QString& pad);
 
 private:
     QString m_datamap;

@@ -2,7 +2,9 @@
 // equality query that returns 2,000 of them, one write delivered to 10 listeners, and single saves
 // each in a transaction of its own (what a teacher's save costs, sync to disk included); then plain
 // SQLite doing the same writes and reads with the same journal and sync settings, for the ratio.
-// Every side is timed several times, the batched writes each time on fresh files.
+// Every side is timed several times, the batched writes each time on fresh files. Last, 200 saves that
+// waited for another program's write lock: the window's longest pause from the moment it lets go until
+// they are stored.
 #include "Handverbinding.h"
 #include "Meting.h"
 
@@ -10,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -21,6 +24,7 @@ const int aantalDocumenten = kleineMeting() ? 2000 : 20000;
 constexpr int batchgrootte = 500;
 constexpr int aantalInschrijvingen = 10; // 2,000 lessons each
 constexpr int losseBewaringen = 100;
+constexpr int wachtendeBewaringen = 200;
 
 // The journal and sync level of the embedded database, so the hand-written side is as durable.
 const char* const pragmas = "PRAGMA journal_mode=TRUNCATE; PRAGMA synchronous=FULL;";
@@ -148,6 +152,43 @@ private:
     sqlite3_stmt* m_zoek = nullptr;
 };
 
+// Another program's write transaction on the account's file, as a backup or sync tool holds one; then
+// 200 saves of a lesson, which wait for it. Timed from its end until every save is stored: the longest
+// pause of the event loop, which a timer of 1 ms keeps busy.
+double langstePauzeNaHetSlot() {
+    Meetdatabank meting;
+    Documentdatabank& db = meting.db;
+    const auto lessen = db.collectie(u"leerkrachten/"_s + meting.uid + u"/lessen"_s);
+    lessen.document(u"les-000000"_s).zet(les(0));
+    wacht(db.openstaandeWijzigingenVerzonden());
+    Handverbinding slot(Documentdatabank::accountbestand(meting.map.path(), meting.uid),
+                        SQLITE_OPEN_READWRITE);
+    slot.voerUit("BEGIN IMMEDIATE");
+    int bewaard = 0;
+    for (int i = 0; i < wachtendeBewaringen; ++i) {
+        lessen.document(u"les-000000"_s)
+            .zetSamen({{u"onderwerp"_s, u"Bewaring %1"_s.arg(i)}}, [&](const std::optional<Wolkfout>& fout) {
+                meldFout(fout);
+                ++bewaard;
+            });
+    }
+    QElapsedTimer sinds;
+    double langste = 0;
+    QTimer tik;
+    tik.setInterval(1);
+    QObject::connect(&tik, &QTimer::timeout, [&] {
+        langste = std::max(langste, ms(sinds));
+        sinds.start();
+    });
+    tik.start();
+    slot.voerUit("COMMIT");
+    sinds.start();
+    while (bewaard < wachtendeBewaringen)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    langste = std::max(langste, ms(sinds));
+    return langste;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -235,6 +276,12 @@ int main(int argc, char** argv) {
         gewoonLos.append(gewoon.bewaarLos(i));
     }
     meldRij(u"één document bewaren, eigen transactie, vs gewone SQLite"_s, los, gewoonLos, u"—"_s);
+
+    QList<double> pauzes;
+    for (int r = 0; r < herhalingen(3); ++r)
+        pauzes.append(langstePauzeNaHetSlot());
+    meldRij(u"200 bewaringen die op het slot van een ander programma wachtten, langste pauze"_s, pauzes, {},
+            u"—"_s);
     std::printf("minimum / mediaan; schrijven %d keer op nieuwe bestanden\n", keer);
     return goed ? 0 : 1;
 }

@@ -111,6 +111,8 @@ TarsendoApp::TarsendoApp(Voorkeuren& voorkeuren, QObject* ouder) : QObject(ouder
     Weigeringen::gedeeld().luister(wolk.aanmelding());
     connect(&wolk, &Wolkapp::onleesbaarGevonden, &Weigeringen::gedeeld(),
             [](const QString& pad) { Weigeringen::gedeeld().noteerOnleesbaar({pad}); });
+    connect(&wolk, &Wolkapp::nietApartBewaard, &Weigeringen::gedeeld(),
+            [](const QString&) { Weigeringen::gedeeld().noteerNietApart(u"Een wijziging"_s); });
     // 7. There is no update service on this platform.
     // 8. The drawing codec fills the core's converter hooks.
     Tekenen::registreer();

@@ -19,6 +19,8 @@ public:
         std::function<void(const QString& pad)> voorSync;
         std::function<void()> voorLezen;
         std::function<void(const QString& pad, int bytes)> voorSchrijven;
+        // An error code in place of the write (SQLITE_FULL as a full disk gives it), or SQLITE_OK.
+        std::function<int(const QString& pad)> schrijffout;
         // Around asking for a lock of `niveau` (SQLITE_LOCK_SHARED …), the second with SQLite's answer.
         std::function<void(int niveau)> voorVergrendeling;
         std::function<void(int niveau, int rc)> naVergrendeling;
@@ -111,6 +113,11 @@ private:
     static int schrijf(sqlite3_file* f, const void* buf, int n, sqlite3_int64 plek) {
         if (haken().voorSchrijven) {
             haken().voorSchrijven(*bestand(f)->pad, n);
+        }
+        if (haken().schrijffout) {
+            if (const int rc = haken().schrijffout(*bestand(f)->pad); rc != SQLITE_OK) {
+                return rc;
+            }
         }
         return echt(f)->pMethods->xWrite(echt(f), buf, n, plek);
     }

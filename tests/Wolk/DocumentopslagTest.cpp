@@ -1,6 +1,7 @@
 #include "Wolk/Documentopslag.h"
 
 #include "Bestandslaag.h"
+#include "Stroomuitval.h"
 
 #include <QCborArray>
 #include <QCborMap>
@@ -26,46 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Remembers what a file held before each truncation that was not synced yet: a power cut at that moment
-// finds the old length, and so the old bytes, on disk.
-namespace Stroomuitval {
-
-QHash<QString, QByteArray> nietGesyncteInkorting;
-
-void installeer() {
-    Bestandslaag::haken().voorInkorting = [](const QString& pad, sqlite3_file* echt, sqlite3_int64 lengte) {
-        sqlite3_int64 was = 0;
-        echt->pMethods->xFileSize(echt, &was);
-        if (was > lengte && !nietGesyncteInkorting.contains(pad)) {
-            QByteArray inhoud(qsizetype(was), '\0');
-            echt->pMethods->xRead(echt, inhoud.data(), int(was), 0);
-            nietGesyncteInkorting.insert(pad, inhoud);
-        }
-    };
-    Bestandslaag::haken().voorSync = [](const QString& pad) { nietGesyncteInkorting.remove(pad); };
-    Bestandslaag::installeer();
-}
-
-void verwijder() {
-    Bestandslaag::verwijder();
-}
-
-// Copies the folder as a power cut now would leave it on disk.
-void kopieerNaUitval(const QString& van, const QString& naar) {
-    QDir().mkpath(naar);
-    for (const QString& naam : QDir(van).entryList(QDir::Files)) {
-        const QString bron = van + u'/' + naam;
-        QFile::copy(bron, naar + u'/' + naam);
-        if (nietGesyncteInkorting.contains(bron)) {
-            QFile doel(naar + u'/' + naam);
-            QVERIFY(doel.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            doel.write(nietGesyncteInkorting.value(bron));
-        }
-    }
-}
-
-} // namespace Stroomuitval
 
 const QString lessen = u"leerkrachten/u1/lessen"_s;
 

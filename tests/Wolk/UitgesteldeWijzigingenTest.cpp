@@ -8,17 +8,23 @@
 #include "Wolk/Mutatie.h"
 #include "Wolk/Veldwaarde.h"
 
+#include "Bestandslaag.h"
+#include "Stroomuitval.h"
 #include "Wachten.h"
 
 #include <QCborArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -125,7 +131,8 @@ class UitgesteldeWijzigingenTest : public QObject {
 
     QStringList apartGezet() const {
         return QDir(QFileInfo(bestand()).path())
-            .entryList({QFileInfo(apart()).fileName() + u".beschadigd-*"_s}, QDir::Files);
+            .entryList({QFileInfo(apart()).fileName() + u".beschadigd-*"_s},
+                       QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
 private slots:
@@ -258,6 +265,195 @@ private slots:
                                    [&](const std::optional<Wolkfout>& f) { daarna = f; });
         QTRY_VERIFY(daarna);
         QCOMPARE(*daarna, std::nullopt);
+    }
+
+    // Only the file beside the store cannot be written (a full disk): it is not left half made and
+    // attached, so nothing asks it for a table it lacks later. The writes that wait stay in memory,
+    // the window hears it, and once the lock goes they are stored as without that file: a raise of
+    // the counter and a batch over the shared collections as well.
+    void eenVolleSchijfVoorHetBestandErnaast() {
+        Bestandslaag::haken().schrijffout = [](const QString& pad) {
+            return pad.contains(u"-uitgesteld"_s) ? SQLITE_FULL : SQLITE_OK;
+        };
+        Bestandslaag::installeer();
+        const auto weg = qScopeGuard([] { Bestandslaag::verwijder(); });
+        Documentdatabank db(m_map->path(), m_aanmelding.get());
+        QSignalSpy gemeld(&db, &Documentdatabank::nietApartBewaard);
+        QCOMPARE(teller(db, les()).first, 0);
+        const QString vraag = u"lesmomentvragen/V1"_s;
+        Slot slot(bestand());
+        QVERIFY(slot.vast());
+        QList<std::optional<Wolkfout>> voltooid;
+        const auto noteer = [&](const std::optional<Wolkfout>& f) { voltooid.append(f); };
+        db.document(les()).werkBij({{u"teller"_s, Veldwaarde::verhoog(1)}}, noteer);
+        db.batch()
+            .werkBij(db.document(les()), {{u"teller"_s, Veldwaarde::verhoog(10)}})
+            .zet(db.document(vraag), {{u"leerkrachtId"_s, m_uid}})
+            .verstuur(noteer);
+        QCOMPARE(teller(db, les()), std::pair(qint64(11), true));
+        QVERIFY(!QFileInfo::exists(apart()));
+        QVERIFY(!QFileInfo::exists(apart() + u"-journal"_s));
+        QTRY_COMPARE(gemeld.size(), 2);
+        QVERIFY(voltooid.isEmpty());
+
+        slot.laatLos();
+        QTRY_COMPARE(voltooid.size(), 2);
+        QCOMPARE(voltooid, (QList<std::optional<Wolkfout>>{std::nullopt, std::nullopt}));
+        QCOMPARE(teller(db, les()), std::pair(qint64(11), false));
+        QCOMPARE(wacht(db.document(vraag).haalOp()).waarde(u"leerkrachtId"_s).toString(), m_uid);
+        QVERIFY(!QFileInfo::exists(apart()));
+        // A save that waits again later still tries the file, and the end keeps going.
+        Slot weer(bestand());
+        db.document(les()).werkBij({{u"teller"_s, Veldwaarde::verhoog(100)}}, noteer);
+        QTRY_COMPARE(gemeld.size(), 3);
+        weer.laatLos();
+        QTRY_COMPARE(voltooid.size(), 3);
+        QCOMPARE(voltooid.last(), std::nullopt);
+        wacht(db.beeindig());
+        QCOMPARE(opBestand(bestand(), u"SELECT count(*) FROM documenten WHERE collectie LIKE '%lessen'"_s),
+                 1);
+    }
+
+    // A file of kept writes with a table of another form, or a folder in its place: put aside once with
+    // a word, as a damaged one, and a new one takes the next save that waits.
+    void eenBestandVanEenAndereVorm_data() {
+        QTest::addColumn<QString>("geval");
+        QTest::newRow("andere kolommen") << u"andere kolommen"_s;
+        QTest::newRow("map") << u"map"_s;
+    }
+    void eenBestandVanEenAndereVorm() {
+        QFETCH(QString, geval);
+        if (geval == u"map"_s) {
+            QVERIFY(QDir().mkpath(apart()));
+        } else {
+            sqlite3* vreemd = nullptr;
+            QCOMPARE(sqlite3_open(apart().toUtf8().constData(), &vreemd), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(vreemd, "CREATE TABLE wachtrij(id INTEGER PRIMARY KEY, inhoud TEXT)",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(vreemd);
+        }
+        {
+            Documentdatabank db(m_map->path(), m_aanmelding.get());
+            QCOMPARE(teller(db, les()), std::pair(qint64(0), false));
+            QCOMPARE(apartGezet().size(), 1);
+            QVERIFY(!QFileInfo::exists(apart()));
+            Slot slot(bestand());
+            db.document(les()).werkBij({{u"teller"_s, Veldwaarde::verhoog(1)}}, {});
+            QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), 1);
+            wacht(db.beeindig());
+        }
+        Documentdatabank db(m_map->path(), m_aanmelding.get());
+        QCOMPARE(teller(db, les()), std::pair(qint64(1), false));
+        QVERIFY(!QFileInfo::exists(apart()));
+        QCOMPARE(apartGezet().size(), 1);
+    }
+
+    // Two hundred saves that waited go in a bounded number of commits once the lock goes, not a
+    // commit each (on a slow disk a commit over two files is some thirteen syncs); and the end, with
+    // everything that waits in the file beside, does not wait for the lock it would only wait out.
+    void veleWachtendeWijzigingenInEnkeleCommits() {
+        // Counted from the moment the lock goes, on the connections opened after this.
+        std::atomic<int> syncs = -1;
+        std::atomic<int> vanHetVenster = 0;
+        int geweigerd = -1;
+        const Qt::HANDLE venster = QThread::currentThreadId();
+        Bestandslaag::haken().voorSync = [&](const QString&) {
+            if (syncs >= 0) {
+                ++syncs;
+                vanHetVenster += QThread::currentThreadId() == venster ? 1 : 0;
+            }
+        };
+        Bestandslaag::haken().naVergrendeling = [&](int niveau, int rc) {
+            geweigerd += geweigerd >= 0 && niveau == SQLITE_LOCK_RESERVED && rc == SQLITE_BUSY ? 1 : 0;
+        };
+        Bestandslaag::installeer();
+        const auto weg = qScopeGuard([] { Bestandslaag::verwijder(); });
+        Documentdatabank db(m_map->path(), m_aanmelding.get());
+        QCOMPARE(teller(db, les()).first, 0);
+        int voltooid = 0;
+        {
+            Slot slot(bestand());
+            for (int i = 0; i < 200; ++i) {
+                db.document(les()).werkBij({{u"teller"_s, Veldwaarde::verhoog(1)}},
+                                           [&](const std::optional<Wolkfout>& f) { voltooid += f ? 0 : 1; });
+            }
+            QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), 200);
+            syncs = 0;
+            slot.laatLos();
+            QTRY_COMPARE(voltooid, 200);
+        }
+        QVERIFY2(syncs <= 3 * 13, qPrintable(QString::number(syncs)));
+        // Synced off the window's thread, which answered meanwhile.
+        QCOMPARE(vanHetVenster.load(), 0);
+        QCOMPARE(teller(db, les()), std::pair(qint64(200), false));
+        QVERIFY(!QFileInfo::exists(apart()));
+
+        Slot slot(bestand());
+        db.document(les()).werkBij({{u"teller"_s, Veldwaarde::verhoog(1)}}, {});
+        QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), 1);
+        geweigerd = 0;
+        wacht(db.beeindig());
+        // One try, not five seconds of them.
+        QVERIFY2(geweigerd <= 2, qPrintable(QString::number(geweigerd)));
+        QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), 1);
+    }
+
+    // Two connections on one account (two copies of the program) both take the kept writes in: each is
+    // stored once, by the connection whose commit took its row out.
+    void tweeVerbindingenBewarenElkeWijzigingEenKeer() {
+        schrijfApart({verhoging(1), verhoging(10), verhoging(100)});
+        Slot slot(bestand());
+        Documentdatabank een(m_map->path(), m_aanmelding.get());
+        Documentdatabank twee(m_map->path(), m_aanmelding.get());
+        QCOMPARE(teller(een, les()), std::pair(qint64(111), true));
+        QCOMPARE(teller(twee, les()), std::pair(qint64(111), true));
+        slot.laatLos();
+        QTRY_VERIFY(!teller(een, les()).second && !teller(twee, les()).second);
+        QCOMPARE(teller(een, les()).first, 111);
+        QCOMPARE(teller(twee, les()).first, 111);
+        QTRY_VERIFY(!QFileInfo::exists(apart()));
+    }
+
+    // A power cut at every sync of the commit that stores the kept writes, one of them over the shared
+    // file too: at the next opening each is in the store exactly once.
+    void stroomuitvalBijElkeSyncVanDeOpname() {
+        schrijfApart({verhoging(1), verhoging(10), verhoging(100)});
+        int n = -1;
+        Stroomuitval::installeer([&](const QString&) {
+            if (n >= 0) {
+                Stroomuitval::kopieerNaUitval(m_map->path(), m_map->path() + u"-uitval-%1"_s.arg(++n));
+            }
+        });
+        {
+            const auto weg = qScopeGuard([] { Stroomuitval::verwijder(); });
+            Documentdatabank db(m_map->path(), m_aanmelding.get());
+            Slot slot(bestand());
+            db.batch()
+                .werkBij(db.document(les()), {{u"teller"_s, Veldwaarde::verhoog(1000)}})
+                .zet(db.document(u"lesmomentvragen/V1"_s), {{u"leerkrachtId"_s, m_uid}})
+                .verstuur();
+            QCOMPARE(teller(db, les()), std::pair(qint64(1111), true));
+            QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), 4);
+            n = 0;
+            slot.laatLos();
+            QTRY_COMPARE(teller(db, les()), std::pair(qint64(1111), false));
+            wacht(db.beeindig());
+        }
+        QVERIFY2(n >= 5, qPrintable(QString::number(n)));
+        // Each in its own place, as the journals name the super-journal.
+        for (int i = 1; i <= n; ++i) {
+            const QString uitval = m_map->path() + u"-uitval-%1"_s.arg(i);
+            QVERIFY(QDir(m_map->path()).removeRecursively());
+            Stroomuitval::kopieerNaUitval(uitval, m_map->path());
+            QDir(uitval).removeRecursively();
+            Aanmeldclient aanmelding(m_map->path(), 1000);
+            Documentdatabank db(m_map->path(), &aanmelding);
+            QCOMPARE(teller(db, les()), std::pair(qint64(1111), false));
+            const Documentmomentopname vraag = wacht(db.document(u"lesmomentvragen/V1"_s).haalOp());
+            QCOMPARE(vraag.waarde(u"leerkrachtId"_s).toString(), m_uid);
+            QVERIFY(!QFileInfo::exists(apart()));
+        }
     }
 };
 

@@ -8,6 +8,7 @@
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
 
+#include "../Afdruk.h"
 #include "Gebeurtenissen.h"
 #include "Wachten.h"
 #include "Wolkopstelling.h"
@@ -98,6 +99,21 @@ private slots:
         QCOMPARE(m_balk->standtekst(), u"Weer verbonden. Je wijzigingen gaan naar de server\u2026"_s);
         m_verbinding->zetStand(Verbinding::Stand::online);
         QVERIFY(m_balk->isHidden());
+    }
+
+    // A save that waits for another program and could not be kept on disk meanwhile: said in the bar
+    // with what to do, counted when more follow.
+    void wachtendeWijzigingInHetGeheugen() {
+        m_weigeringen->noteerNietApart(u"Een wijziging"_s);
+        verwerkGebeurtenissen();
+        QCOMPARE(ids(), QStringList{u"weigering-wacht-in-geheugen"_s});
+        QCOMPARE(m_balk->meldingen().first().titel, u"Nog niet bewaard"_s);
+        QVERIFY(m_balk->meldingen().first().fout.contains(u"sluit Palvaro niet af"_s));
+        QVERIFY(!m_balk->isHidden());
+        afdruk(*m_balk, u"offlinebalk-wachtend"_s);
+        m_weigeringen->noteerNietApart(u"Een wijziging"_s);
+        verwerkGebeurtenissen();
+        QCOMPARE(m_balk->meldingen().first().titel, u"Nog niet bewaard: 2 wijzigingen"_s);
     }
 
     // Failures of the three sources in order, each with its own prefix; "OK" dismisses one.

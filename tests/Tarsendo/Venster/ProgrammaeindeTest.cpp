@@ -141,11 +141,31 @@ private slots:
 
     // A crash, a power cut or a log-out that kills the program while another program holds the file:
     // the save that met the lock was already on disk beside it, and the next start takes it in.
+    // Also where a file of another form, or a folder, stood in the place of the file beside the store:
+    // the start puts it aside and the save that waits makes a new one.
+    void eenGedodeWachtendeBewaringStaatErBijDeVolgendeStart_data() {
+        QTest::addColumn<QString>("ernaast");
+        QTest::newRow("niets") << QString();
+        QTest::newRow("andere vorm") << u"andere vorm"_s;
+        QTest::newRow("map") << u"map"_s;
+    }
     void eenGedodeWachtendeBewaringStaatErBijDeVolgendeStart() {
+        QFETCH(QString, ernaast);
         QTemporaryDir home;
         kopieer(m_sjabloon.path(), home.path());
         const QString tekst = u"Arpeggio's in D en een menuet van Bach"_s;
         const QString bestand = Documentdatabank::accountbestand(home.filePath(u"data/Palvaro"_s), m_uid);
+        const QString apart = Documentopslag::uitgesteldbestand(bestand);
+        if (ernaast == u"map"_s) {
+            QVERIFY(QDir().mkpath(apart));
+        } else if (!ernaast.isEmpty()) {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(apart.toUtf8().constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, "CREATE TABLE wachtrij(nummer INTEGER PRIMARY KEY, tekst TEXT)",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(db);
+        }
 
         QProcess programma;
         start(programma, home.path(), tekst);
@@ -169,8 +189,12 @@ private slots:
         QCOMPARE(leesTot(volgende, u"inhoud:"_s), std::optional(tekst));
         volgende.write("\n");
         QVERIFY(volgende.waitForFinished(30000));
-        // Taken in once: the file beside the store is gone.
-        QVERIFY(!QFileInfo::exists(Documentopslag::uitgesteldbestand(bestand)));
+        // Taken in once: the file beside the store is gone, and what stood there first is aside.
+        QVERIFY(!QFileInfo::exists(apart));
+        const QStringList opzij = QDir(QFileInfo(bestand).path())
+                                      .entryList({QFileInfo(apart).fileName() + u".beschadigd-*"_s},
+                                                 QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(opzij.size(), ernaast.isEmpty() ? 0 : 1);
     }
 
 private:
