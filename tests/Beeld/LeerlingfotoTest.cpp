@@ -1,9 +1,10 @@
 #include "Beeld/Leerlingfoto.h"
 #include "Beeld/Cascadezoeker.h"
 
+#include "../Rekentijd.h"
+
 #include <QBuffer>
 #include <QDataStream>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
@@ -304,13 +305,12 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(Leerlingfoto::Weigering, waarom);
         QVERIFY(data.size() < 200'000);
-        QElapsedTimer klok;
-        klok.start();
+        const Rekentijd werk;
         const Leerlingfoto::Uitkomst uitkomst = Leerlingfoto::maak(data, Nepzoeker());
         const Leerlingfoto::Weigering* gekregen = std::get_if<Leerlingfoto::Weigering>(&uitkomst);
         QVERIFY(gekregen);
         QCOMPARE(int(*gekregen), int(waarom));
-        QVERIFY2(klok.elapsed() < 500, qPrintable(QString::number(klok.elapsed())));
+        QVERIFY2(werk.ms() < 500, qPrintable(QString::number(werk.ms())));
     }
 
     // A whole JPEG is taken, also with bytes after its end (as some cameras add) or a thumbnail

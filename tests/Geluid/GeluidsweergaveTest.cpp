@@ -5,6 +5,7 @@
 #include "Stiltewav.h"
 #include "Wachten.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -24,7 +25,7 @@ class GeluidsweergaveTest : public QObject {
         QProcess p;
         p.setProcessEnvironment(m_omgeving);
         p.start(u"pactl"_s, argumenten);
-        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
 private slots:
@@ -46,11 +47,12 @@ private slots:
                         u"--log-level=error"_s, u"-L"_s,
                         u"module-native-protocol-unix socket=%1 auth-anonymous=1"_s.arg(socket), u"-L"_s,
                         u"module-null-sink sink_name=proef"_s});
-        if (!m_server.waitForStarted(5000))
+        if (!m_server.waitForStarted(30000))
             QSKIP("PulseAudio start niet: het afspelen op een geluidsapparaat is niet getest.");
         // A wait for readiness, not a measured time.
         bool klaar = false;
-        for (int poging = 0; poging < 50 && !klaar && m_server.state() == QProcess::Running; ++poging) {
+        const QDeadlineTimer grens(std::chrono::seconds(30));
+        while (!klaar && !grens.hasExpired() && m_server.state() == QProcess::Running) {
             klaar = pactl({u"info"_s});
             if (!klaar)
                 QTest::qWait(100);

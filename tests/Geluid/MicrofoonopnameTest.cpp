@@ -5,6 +5,7 @@
 #include "Geluid/Geluidsopnemer.h"
 #include "Stiltewav.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -52,7 +53,7 @@ class MicrofoonopnameTest : public QObject {
         QProcess p;
         p.setProcessEnvironment(m_omgeving);
         p.start(u"pactl"_s, argumenten);
-        return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
 private slots:
@@ -75,11 +76,12 @@ private slots:
                         u"--log-level=error"_s, u"-L"_s,
                         u"module-native-protocol-unix socket=%1 auth-anonymous=1"_s.arg(socket), u"-L"_s,
                         u"module-null-sink sink_name=proef"_s});
-        if (!m_server.waitForStarted(5000))
+        if (!m_server.waitForStarted(30000))
             QSKIP("PulseAudio start niet: de opname van een geluidsapparaat is niet getest.");
         // The server needs a moment before it answers; a wait for readiness, not a measured time.
         bool klaar = false;
-        for (int poging = 0; poging < 50 && !klaar && m_server.state() == QProcess::Running; ++poging) {
+        const QDeadlineTimer grens(std::chrono::seconds(30));
+        while (!klaar && !grens.hasExpired() && m_server.state() == QProcess::Running) {
             klaar = pactl({u"info"_s});
             if (!klaar)
                 QTest::qWait(100);
@@ -96,11 +98,12 @@ private slots:
 
         QFile toon(m_map.filePath(u"toon.wav"_s));
         QVERIFY(toon.open(QIODevice::WriteOnly));
-        toon.write(toonWav(20));
+        // Long past the recording, however long the machine takes to start it.
+        toon.write(toonWav(60));
         toon.close();
         m_speler.setProcessEnvironment(m_omgeving);
         m_speler.start(u"paplay"_s, {u"--device=proef"_s, toon.fileName()});
-        QVERIFY(m_speler.waitForStarted(5000));
+        QVERIFY(m_speler.waitForStarted(30000));
     }
 
     void cleanupTestCase() {

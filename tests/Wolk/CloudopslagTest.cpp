@@ -5,7 +5,6 @@
 #include "Foutcode.h"
 #include "Wachten.h"
 
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
@@ -227,11 +226,12 @@ private slots:
         wacht(eigen(u"opnames/a/b.m4a"_s).laadOp("klank", u"audio/mp4"_s));
         QCOMPARE(m_server->verzoeken.size(), 3);
 
+        // Tried again after a quarter and a half second; the next pause would pass the retry second.
         m_server->storingen = -1;
-        QElapsedTimer klok;
-        klok.start();
+        m_server->verzoeken.clear();
         QCOMPARE(opslagcode(eigen(u"opnames/a/b.m4a"_s).haalOp(100)), int(Wolkfout::herhaallimietBereikt));
-        QVERIFY(klok.elapsed() < 5000);
+        QVERIFY2(m_server->verzoeken.size() >= 2 && m_server->verzoeken.size() <= 3,
+                 qPrintable(QString::number(m_server->verzoeken.size())));
 
         Wolkconfiguratie weg;
         weg.projectId = u"demo-palvaro"_s;

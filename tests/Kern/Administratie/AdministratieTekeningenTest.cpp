@@ -3,15 +3,13 @@
 #include "Gebeurtenissen.h"
 #include "Nepbestandsopslag.h"
 #include "Opstelling.h"
-#include "Stiltemeter.h"
 #include "Wachten.h"
 
 #include "Kern/Basis/BestandOntbreekt.h"
 #include "Kern/Materiaal/Tekenomzetter.h"
 
-#include <QElapsedTimer>
+#include <QSemaphore>
 #include <QTest>
-#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -188,21 +186,30 @@ private slots:
     }
 
     // Rebuilding a twin takes a second or more for a drawing near its bounds: the window goes on
-    // meanwhile, and the twin that comes back is stored.
+    // meanwhile, and the twin that comes back is stored. The rebuild here ends only when the window's
+    // thread lets it, which it could not do if the rebuild held that thread.
     void herstelStaatNietStil() {
+        QSemaphore begonnen;
+        QSemaphore verder;
         Opzet z;
-        constexpr int werkduur = 400;
-        Tekenomzetter::naarStreken = [](const QByteArray& data) -> std::optional<QByteArray> {
-            QThread::msleep(werkduur);
+        Tekenomzetter::naarStreken = [&](const QByteArray& data) -> std::optional<QByteArray> {
+            begonnen.release();
+            if (!verder.tryAcquire(1, 30'000))
+                return std::nullopt;
             return Opzet::streekJson(data);
         };
         z.opslag->bestanden.insert(z.pad(u"T"_s), "inkt");
-        const Stiltemeter stilte;
         QCOMPARE(wacht(z.a->haalTekeningOp(lesId, u"T"_s)), std::optional<QByteArray>("inkt"));
-        QTRY_VERIFY_WITH_TIMEOUT(z.opslag->bestanden.contains(z.twin(u"T"_s)), 10'000);
-        QVERIFY2(stilte.duur() >= werkduur, qPrintable(QString::number(stilte.duur())));
-        QVERIFY2(stilte.langste() < werkduur / 2, qPrintable(u"%1 ms stil"_s.arg(stilte.langste())));
+        QVERIFY(QTest::qWaitFor([&] { return begonnen.tryAcquire(); }, 30'000));
+        // The window's thread runs its events while the rebuild is under way.
+        bool getikt = false;
+        QTimer::singleShot(0, this, [&] { getikt = true; });
+        QTRY_VERIFY(getikt);
+        QVERIFY(!z.opslag->bestanden.contains(z.twin(u"T"_s)));
+        verder.release();
+        QTRY_VERIFY_WITH_TIMEOUT(z.opslag->bestanden.contains(z.twin(u"T"_s)), 30'000);
         QCOMPARE(z.opslag->bestanden.value(z.twin(u"T"_s)), Opzet::streekJson("inkt"));
+        QThreadPool::globalInstance()->waitForDone();
     }
 
     void verwijderen_data() {

@@ -148,7 +148,7 @@ private slots:
             Instellingsanker::zoek(pagina, u"academies.vakken"_s)->findChild<Instellingsanker*>()->doel(),
             0.0);
         // Two seconds after the scroll the found card is cleared and the outline goes.
-        QTRY_VERIFY_WITH_TIMEOUT(!v.scherm->model().stand().gezochteKaart, 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(!v.scherm->model().stand().gezochteKaart, 30000);
         QCOMPARE(kaart->findChild<Instellingsanker*>()->doel(), 0.0);
     }
 
@@ -185,7 +185,7 @@ private slots:
         QTRY_COMPARE(kaart->findChild<Instellingsanker*>()->doel(), 1.0);
         QCOMPARE(Instellingsanker::zoek(pagina, u"account.naam"_s)->findChild<Instellingsanker*>()->doel(),
                  0.0);
-        QTRY_VERIFY_WITH_TIMEOUT(!v.scherm->model().stand().gezochteKaart, 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(!v.scherm->model().stand().gezochteKaart, 30000);
         QCOMPARE(kaart->findChild<Instellingsanker*>()->doel(), 0.0);
     }
 

@@ -2,7 +2,7 @@
 // the next one renders, the wheel for a drawing that shows nothing.
 #include "../../Geheugengrens.h"
 #include "../../Kern/Opstelling.h"
-#include "../../Stiltemeter.h"
+#include "../../Rekentijd.h"
 #include "../../Wachten.h"
 #include "../Afdruk.h"
 #include "../Bijlagen/Sluisopslag.h"
@@ -176,11 +176,10 @@ private slots:
         z.opslag->bestanden.insert(z.opslag->tekeningpad(kaartLes, u"groot"_s), veelPunten(punten, punt));
         Tekeningkaart kaart(*z.a, kaartLes, u"groot"_s, QSize(240, 170));
         QSignalSpy klaar(&kaart, &Tekeningkaart::beeldGewijzigd);
-        QElapsedTimer tijd;
-        tijd.start();
+        const Rekentijd werk;
         kaart.show();
-        QTRY_COMPARE_WITH_TIMEOUT(klaar.size(), 1, 20'000);
-        QVERIFY2(tijd.elapsed() < 5'000, qPrintable(QString::number(tijd.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(klaar.size(), 1, 60'000);
+        QVERIFY2(werk.ms() < 5'000, qPrintable(QString::number(werk.ms())));
         QVERIFY(kaart.beeld().isNull());
         QVERIFY(kaart.teGroot()->isVisible());
         QCOMPARE(kaart.teGroot()->text(), u"Deze tekening is te groot om te tonen."_s);
@@ -197,30 +196,36 @@ private slots:
     }
 
     // The picture is painted off the main thread: while a drawing of many points takes its time, the
-    // window goes on; and a card gone before its picture is there is no matter.
+    // window goes on; and a card gone before its picture is there is no matter. The card's fetch is
+    // held, then let through: a picture painted on the main thread, or waited for there, would be
+    // there as the fetch ends; painted apart, it comes later from the event loop.
     void tekentNietOpDeHoofddraad() {
         Kaartopzet z;
         const QByteArray data = zigzag(4000);
-        // Checked and known already: no part of the twin's reading on the main thread is measured.
+        // Checked and known already: nothing of the twin is read.
         z.a->witteBladen.insert(u"zwaar"_s, false);
         z.a->nagekekenStreken.insert(u"zwaar"_s);
         z.opslag->bestanden.insert(z.opslag->tekeningpad(kaartLes, u"zwaar"_s), data);
         QElapsedTimer tijd;
         tijd.start();
         QVERIFY(tekeningbeeld(data, false, 2));
+        // Heavy enough that its painting is never over before the main thread takes its next events.
         const qint64 tekenduur = tijd.elapsed();
         QVERIFY2(tekenduur >= 200, qPrintable(QString::number(tekenduur)));
 
+        z.opslag->traag = true;
         Tekeningkaart kaart(*z.a, kaartLes, u"zwaar"_s, QSize(240, 170));
         QSignalSpy klaar(&kaart, &Tekeningkaart::beeldGewijzigd);
-        const Stiltemeter stilte;
         kaart.show();
         QVERIFY(kaart.draaiwiel()->isVisible());
+        QTRY_COMPARE(z.opslag->wachtend.size(), 1);
+        z.opslag->traag = false;
+        z.opslag->laatDoor();
+        QCOMPARE(klaar.size(), 0);
+        QVERIFY(kaart.draaiwiel()->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(klaar.size(), 1, 60'000);
-        const qint64 stil = stilte.langste();
         QVERIFY(!kaart.beeld().isNull());
-        QVERIFY2(stil < tekenduur / 2,
-                 qPrintable(u"%1 ms stil bij %2 ms tekenen"_s.arg(stil).arg(tekenduur)));
+        QVERIFY(!kaart.draaiwiel()->isVisible());
 
         auto* weg = new Tekeningkaart(*z.a, kaartLes, u"zwaar"_s, QSize(240, 170));
         weg->show();

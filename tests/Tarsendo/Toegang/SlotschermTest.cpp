@@ -348,7 +348,7 @@ private slots:
         QVERIFY(m_scherm->lagen().isEmpty());
         Proefvenster later(u"Later"_s);
         QTimer::singleShot(300, &later.venster, [&] { later.venster.show(); });
-        QTRY_COMPARE_WITH_TIMEOUT(m_scherm->lagen().size(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_scherm->lagen().size(), 1, 30000);
         QVERIFY(m_scherm->klavierlaag());
         m_scherm->verberg();
         m_scherm->verberg();

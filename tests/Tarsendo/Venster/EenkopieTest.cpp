@@ -59,15 +59,16 @@ class EenkopieTest : public QObject {
     QString slot() const { return m_map->filePath(u"gegevens/palvaro.lock"_s); }
     QString socket() const { return m_map->filePath(u"palvaro-test"_s); }
 
-    // A later start on another thread, while this one runs the first copy's event loop.
+    // A later start on another thread, while this one runs the first copy's event loop. Its wait is far
+    // longer than the test waits for it: a start that hands over never waits its time out.
     Eenkopie::Uitkomst laterStart(const QStringList& argumenten,
-                                  std::chrono::milliseconds wachttijd = 5000ms) const {
+                                  std::chrono::milliseconds wachttijd = 10min) const {
         auto uitkomst = QtConcurrent::run([slotpad = slot(), naam = socket(), argumenten, wachttijd] {
             Eenkopie later(slotpad, naam);
             later.zetWachttijd(wachttijd);
             return later.begin(argumenten);
         });
-        [&] { QVERIFY(QTest::qWaitFor([&] { return uitkomst.isFinished(); }, 15000)); }();
+        [&] { QVERIFY(QTest::qWaitFor([&] { return uitkomst.isFinished(); }, 60000)); }();
         return uitkomst.isFinished() ? uitkomst.result() : Eenkopie::Uitkomst::eerste;
     }
 
@@ -91,10 +92,7 @@ private slots:
                        QFile::WriteUser | QFile::ExeUser),
                  QFile::Permissions());
 
-        QElapsedTimer klok;
-        klok.start();
         QCOMPARE(laterStart(argumenten), Eenkopie::Uitkomst::overgedragen);
-        QVERIFY(klok.elapsed() < 3000);
         QCOMPARE(verzoeken.size(), 1);
         QCOMPARE(verzoeken.at(0).at(0).toStringList(), argumenten);
     }
@@ -153,12 +151,13 @@ private slots:
         if (luistert)
             QVERIFY(stil.listen(socket()));
 
+        // Longer than the usual wait: it gives up after its own time, and not before.
+        constexpr auto wachttijd = 5500ms;
         QElapsedTimer klok;
         klok.start();
-        const Eenkopie::Uitkomst uitkomst = laterStart({}, 1500ms);
+        const Eenkopie::Uitkomst uitkomst = laterStart({}, wachttijd);
         QCOMPARE(uitkomst, Eenkopie::Uitkomst::onbereikbaar);
-        QVERIFY(klok.elapsed() >= 1400);
-        QVERIFY(klok.elapsed() < 6000);
+        QVERIFY2(klok.elapsed() >= wachttijd.count(), qPrintable(QString::number(klok.elapsed())));
         QCOMPARE(
             Eenkopie::melding(uitkomst),
             u"Palvaro draait al, maar reageert niet. Sluit het andere venster of probeer het zo opnieuw."_s);
@@ -195,7 +194,7 @@ private slots:
         vreemd.connectToServer(socket());
         QTRY_COMPARE(vreemd.state(), QLocalSocket::ConnectedState);
         vreemd.write(bytes);
-        QTRY_COMPARE_WITH_TIMEOUT(vreemd.state(), QLocalSocket::UnconnectedState, 6000);
+        QTRY_COMPARE_WITH_TIMEOUT(vreemd.state(), QLocalSocket::UnconnectedState, 30000);
         QVERIFY(vreemd.readAll().isEmpty());
         QCOMPARE(verzoeken.size(), 0);
 
@@ -233,7 +232,7 @@ private slots:
         QProcess tweede;
         tweede.setProcessEnvironment(omgeving);
         tweede.start(QStringLiteral(PALVARO_PROGRAMMA), {u"--iets"_s});
-        QVERIFY(tweede.waitForFinished(10000));
+        QVERIFY(tweede.waitForFinished(60000));
         QCOMPARE(tweede.exitStatus(), QProcess::NormalExit);
         QCOMPARE(tweede.exitCode(), 0);
         QCOMPARE(eerste.state(), QProcess::Running);

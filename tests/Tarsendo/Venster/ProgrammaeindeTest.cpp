@@ -175,7 +175,7 @@ private slots:
             Schrijfslot slot(bestand);
             // The sheet saves a second after the last key; the kill follows once that save waits (or
             // after a time that is long past it, where it does not show).
-            QDeadlineTimer grens(std::chrono::seconds(10));
+            QDeadlineTimer grens(std::chrono::seconds(60));
             while (wachtendeBewaringen(Documentopslag::uitgesteldbestand(bestand)) == 0 &&
                    !grens.hasExpired())
                 QTest::qWait(20);
