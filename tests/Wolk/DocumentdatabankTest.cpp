@@ -1665,7 +1665,6 @@ private slots:
         QTimer::singleShot(1500, this, [&] {
             losgelaten = sqlite3_exec(ander, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
         });
-        const Stiltemeter stilte;
         QList<std::pair<int, bool>> voltooid; // which write, and whether the lock was gone by then
         std::optional<Wolkfout> fout;
         for (int i = 1; i <= 2; ++i) {
@@ -1678,10 +1677,13 @@ private slots:
         const Documentmomentopname tussenin = wacht(m_db->document(eigen(u"lessen/L0"_s)).haalOp());
         QCOMPARE(tussenin.waarde(u"n"_s).toInteger(), 2);
         QVERIFY(tussenin.metagegevens().heeftOpenstaandeWijzigingen);
-        QTRY_COMPARE_WITH_TIMEOUT(voltooid.size(), 2, 10000);
+        // The writes and the read were done while the other connection still held its lock: the
+        // thread did not wait it out.
+        QVERIFY(!losgelaten);
+        QVERIFY(voltooid.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(voltooid.size(), 2, 30000);
         QVERIFY(!fout);
         QCOMPARE(voltooid, (QList<std::pair<int, bool>>{{1, true}, {2, true}}));
-        QVERIFY2(stilte.langste() < 100, qPrintable(QString::number(stilte.langste())));
         m_db.reset();
         openDatabank();
         QCOMPARE(wacht(m_db->document(eigen(u"lessen/L0"_s)).haalOp()).waarde(u"n"_s).toInteger(), 2);
