@@ -105,16 +105,20 @@
 #include "Tarsendo/Onderdelen/GemaildvinkjeModel.h"
 #include "Tarsendo/Onderdelen/Infoknop.h"
 #include "Tarsendo/Onderdelen/Kiespil.h"
+#include "Tarsendo/Onderdelen/Kiesveld.h"
 #include "Tarsendo/Onderdelen/Materiaalleeg.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Pilsegmenten.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Portaalzin.h"
+#include "Tarsendo/Onderdelen/Regelmenu.h"
 #include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/Teltegel.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
+#include "Tarsendo/Onderdelen/Zoekkeuzelijst.h"
+#include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Opnames/Lesopnames.h"
 #include "Tarsendo/Ouderportaal/Berichten.h"
 #include "Tarsendo/Ouderportaal/BerichtenModel.h"
@@ -623,6 +627,12 @@ private slots:
         // The sheet saves by itself a moment after the typing stops.
         QTRY_COMPARE_WITH_TIMEOUT(les(lesId(emma, dag)).value_or(Les()).lesinhoud,
                                   u"Toonladders en Für Elise"_s, 10000);
+        // On to "Opdrachten" by the keyboard alone: Tab types no tab character.
+        QPlainTextEdit* volgende = lesblad()->tekst()->eersteRij()->rechtervak()->editor();
+        for (int i = 0; i < 4 && !volgende->hasFocus(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(volgende->hasFocus());
+        QCOMPARE(inhoud->toPlainText(), u"Toonladders en Für Elise"_s);
 
         // To Lars and back: Emma's sheet shows what was typed.
         QVERIFY(kiesInDaglijst(lars));
@@ -1291,6 +1301,18 @@ private slots:
         QTRY_VERIFY(samenvatting->model().samenvatting());
         QVERIFY(samenvatting->model().samenvatting()->lessen >= 1);
         QVERIFY(samenvatting->exporteerknop()->isEnabled());
+        // Another pupil found by typing in the chooser, taken with Enter.
+        QTest::mouseClick(samenvatting->leerling()->knop(), Qt::LeftButton);
+        QPointer<Zoekkeuzelijst> kiezer = samenvatting->leerling()->menu()->zoeklijst();
+        QVERIFY(kiezer && kiezer->isVisible());
+        QTest::keyClicks(kiezer->zoekpil()->veld(), u"noor"_s);
+        QCOMPARE(kiezer->namen().size(), 1);
+        QTest::keyClick(kiezer->zoekpil()->veld(), Qt::Key_Down);
+        QTest::keyClick(kiezer->zoekpil()->veld(), Qt::Key_Return);
+        QTRY_VERIFY(!kiezer);
+        QCOMPARE(samenvatting->model().gekozen(),
+                 administratie().inschrijvingMetId(inschrijving(u"Noor"_s, u"Gitaar"_s))->leerlingId);
+        QVERIFY(samenvatting->isVisible());
         QTest::keyClick(samenvatting, Qt::Key_Escape);
         QTRY_VERIFY(!samenvatting);
     }
