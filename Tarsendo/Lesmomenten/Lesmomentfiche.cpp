@@ -309,6 +309,17 @@ void Lesmomentfiche::geefKolomRuimte() {
     const int kaarten =
         m_kaartrol->widget()->minimumSizeHint().width() + m_kaartrol->verticalScrollBar()->sizeHint().width();
     m_kolom->zetRuimte(qMax(0, width() - kaarten));
+    zegLeeg();
+}
+
+void Lesmomentfiche::zegLeeg() {
+    if (!m_leeg)
+        return;
+    // A folded column leaves no list to drag from: say how to get it back.
+    m_leeg->setText(
+        m_kolom->beslag() > 0
+            ? u"Nog niemand. Sleep leerlingen uit de lijst rechts hierin."_s
+            : u"Nog niemand. Maak het venster breder om leerlingen uit de lijst hierin te slepen."_s);
 }
 
 bool Lesmomentfiche::eventFilter(QObject* object, QEvent* gebeurtenis) {
@@ -377,9 +388,9 @@ void Lesmomentfiche::toonDeelnemers() {
     }
     const QList<LesmomentficheModel::Deelnemer> deelnemers = m_model->deelnemers();
     if (deelnemers.isEmpty()) {
-        QLabel* leeg = tekstlabel(u"Nog niemand. Sleep leerlingen uit de lijst rechts hierin."_s,
-                                  Letters::body(), Palet::tertiair(), true);
-        m_deelnemers->addWidget(new Kader(leeg, Kaderstijl{.kaal = true}));
+        m_leeg = tekstlabel(QString(), Letters::body(), Palet::tertiair(), true);
+        zegLeeg();
+        m_deelnemers->addWidget(new Kader(m_leeg, Kaderstijl{.kaal = true}));
         return;
     }
     bool eerste = true;

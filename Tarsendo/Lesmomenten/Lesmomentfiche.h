@@ -93,6 +93,9 @@ private:
     // The cards' scroll area: what it shows keeps its width, the pupils column has the rest.
     QScrollArea* m_kaartrol = nullptr;
     void geefKolomRuimte();
+    // The line of an hour without pupils, worded after whether the pupils column is shown.
+    QPointer<QLabel> m_leeg;
+    void zegLeeg();
     Balkknop* m_jaarplanknop = nullptr;
     Balkknop* m_verwijderknop = nullptr;
 };

@@ -129,6 +129,28 @@ private slots:
         QTRY_VERIFY(s.f().wieErinZit()->findChild<QWidget*>(u"deelnemer:M2"_s));
     }
 
+    // An hour without pupils says where to drag them from, and how to get the list back once a narrow
+    // record folded it away.
+    void leegNaarDeKolom() {
+        Scherm s(u"do-laat"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(s.fiche.get()));
+        const auto leeg = [&]() -> QString {
+            for (QLabel* l : s.f().wieErinZit()->findChildren<QLabel*>())
+                if (l->isVisible() && l->text().startsWith(u"Nog niemand"_s))
+                    return l->text();
+            return {};
+        };
+        QTRY_COMPARE(leeg(), u"Nog niemand. Sleep leerlingen uit de lijst rechts hierin."_s);
+        QVERIFY(s.f().sleepkolom()->beslag() > 0);
+        s.fiche->resize(420, 700);
+        QTRY_COMPARE(s.f().sleepkolom()->beslag(), 0);
+        QCOMPARE(leeg(),
+                 u"Nog niemand. Maak het venster breder om leerlingen uit de lijst hierin te slepen."_s);
+        s.fiche->resize(900, 700);
+        QTRY_VERIFY(s.f().sleepkolom()->beslag() > 0);
+        QCOMPARE(leeg(), u"Nog niemand. Sleep leerlingen uit de lijst rechts hierin."_s);
+    }
+
     void contextcommando() {
         Scherm s(u"ma"_s);
         QWidget* rij = s.f().sleeplijst()->rij(u"P"_s);
