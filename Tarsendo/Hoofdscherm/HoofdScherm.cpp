@@ -108,6 +108,16 @@ public:
         m_widget = nullptr;
     }
 
+    // The window goes: the widget goes now, while the model and the store it reads are still whole,
+    // so a sheet's save on its way out reaches the store and not a half-destroyed window.
+    void sluit() {
+        if (!m_widget)
+            return;
+        if (m_maakLos)
+            m_maakLos(m_widget);
+        delete m_widget.data();
+    }
+
 protected:
     void resizeEvent(QResizeEvent* gebeurtenis) override {
         QWidget::resizeEvent(gebeurtenis);
@@ -745,6 +755,12 @@ HoofdScherm::~HoofdScherm() {
         disconnect(m_blad, nullptr, this, nullptr);
         delete m_blad;
     }
+    // The columns go before the members: what a lesson sheet still waits to save is written to a
+    // store that is still there (it may go with this window), and nothing rebuilds the window while
+    // its parts go. The list first, so the day list does not rebuild on that save.
+    disconnect(m_model.get(), nullptr, this, nullptr);
+    for (Kolomhouder* kolom : {m_lijst, m_detail, m_breed})
+        kolom->sluit();
 }
 
 QWidget* HoofdScherm::eersteStart() const {

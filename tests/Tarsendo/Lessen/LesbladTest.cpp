@@ -1,7 +1,7 @@
 // The lesson sheet's frame offscreen: the bar and the banner follow the cancellation, the library
 // column follows the shared preference in every open sheet, Ctrl+[ and Ctrl+] step through the lesson
-// days, the main window shows the sheet of a chosen lesson, and Tab walks it with a focus ring. With
-// PALVARO_AFDRUKMAP set it saves pictures of a few sheets.
+// days, the main window shows the sheet of a chosen lesson, Tab walks it with a focus ring, and what
+// was typed is stored when the window goes. With PALVARO_AFDRUKMAP set it saves pictures of a few sheets.
 #include "../../Kern/Opstelling.h"
 #include "../../Wachten.h"
 #include "../Afdruk.h"
@@ -38,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QSvgRenderer>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -117,6 +118,8 @@ private slots:
     void symbolenHebbenEenTekening();
     void afdrukken();
     void tabGaatVerderMetEenFocusring();
+    void getyptBlijftAlsHetVensterVerdwijnt_data();
+    void getyptBlijftAlsHetVensterVerdwijnt();
 };
 
 // The popover offers the seven reasons, a divider and "Andere reden…"; a reason hides the bar's
@@ -454,6 +457,82 @@ void LesbladTest::tabGaatVerderMetEenFocusring() {
     afdruk(scherm, u"lesblad-focusring-kleinst"_s);
     blad->staat().bewaarNu();
     QCOMPARE(blad->staat().les().lesinhoud, u"Toonladders"_s);
+}
+
+namespace {
+// How the main window goes: deleted while shown, closed first, deleted as the last owner of its store,
+// or as the page of a tab that closes.
+enum class Vertrek { verwijderd, eerstGesloten, metDeWinkel, tabbladGesloten };
+} // namespace
+
+void LesbladTest::getyptBlijftAlsHetVensterVerdwijnt_data() {
+    QTest::addColumn<Vertrek>("vertrek");
+    QTest::newRow("verwijderd") << Vertrek::verwijderd;
+    QTest::newRow("eerst gesloten") << Vertrek::eerstGesloten;
+    QTest::newRow("neemt de winkel mee") << Vertrek::metDeWinkel;
+    QTest::newRow("tabblad gesloten") << Vertrek::tabbladGesloten;
+}
+
+// The main window goes while what was typed in "Lesinhoud" still waits for the quiet second: the
+// sheet saves it on the way out, nothing crashes, whether the store outlives the window or goes with it.
+void LesbladTest::getyptBlijftAlsHetVensterVerdwijnt() {
+    QFETCH(Vertrek, vertrek);
+    Opstelling o;
+    auto a = winkelMetEenLesuur(o);
+    a->zetGeladen(true);
+    auto* scherm = new HoofdScherm(a, nullptr, nullptr, o.voorkeuren, nullptr,
+                                   HoofdScherm::Opties{Zijbalkkeuze::vandaag});
+    // What goes: the main window itself, or a page of the window's tabs, as in the program.
+    std::unique_ptr<QWidget> venster;
+    QTabWidget* tabbladen = nullptr;
+    if (vertrek == Vertrek::tabbladGesloten) {
+        venster = std::make_unique<QTabWidget>();
+        tabbladen = static_cast<QTabWidget*>(venster.get());
+        tabbladen->addTab(new QWidget, u"Ander"_s);
+        tabbladen->addTab(scherm, u"Palvaro"_s);
+        tabbladen->setCurrentWidget(scherm);
+    } else {
+        venster.reset(scherm);
+    }
+    venster->resize(1440, 900);
+    venster->show();
+    scherm->model().wijzig([](HoofdSchermModel::Stand& s) {
+        s.datum = dagInBrussel(2025, 10, 15);
+        s.geselecteerdeInschrijving = u"I1"_s;
+    });
+    QTRY_VERIFY(qobject_cast<Lesblad*>(scherm->detail()) && scherm->detail()->isVisible());
+    auto* blad = qobject_cast<Lesblad*>(scherm->detail());
+    QVERIFY(scherm->findChild<QWidget*>(u"rij:I1"_s));
+    const QString lesId = Les::lesIdVoorDatum(u"I1"_s, dagInBrussel(2025, 10, 15), belgischeKalender());
+    QPlainTextEdit* inhoud = blad->tekst()->eersteRij()->linkervak()->editor();
+    QTest::mouseClick(inhoud->viewport(), Qt::LeftButton);
+    QTest::keyClicks(inhoud, u"Toonladders"_s);
+    QVERIFY(blad->staat().wachtend());
+    QVERIFY(!o.g->log.contains(u"bewaarLes "_s + lesId));
+
+    if (vertrek == Vertrek::eerstGesloten)
+        QVERIFY(scherm->close());
+    QPointer<Administratie> winkel(a.get());
+    if (vertrek == Vertrek::metDeWinkel)
+        a.reset();
+    if (tabbladen) {
+        // As the window closes a tab: out of the tabs, deleted after the event.
+        QPointer<HoofdScherm> weg(scherm);
+        tabbladen->removeTab(tabbladen->indexOf(scherm));
+        scherm->deleteLater();
+        QTRY_VERIFY(!weg);
+    } else {
+        venster.reset();
+    }
+    QVERIFY(o.g->log.contains(u"bewaarLes "_s + lesId));
+    if (vertrek == Vertrek::metDeWinkel) {
+        QVERIFY(!winkel);
+        return;
+    }
+    const std::optional<Les> les =
+        Lesdagen::lesVanInschrijvingOpDatum(*a, u"I1"_s, dagInBrussel(2025, 10, 15, 14));
+    QVERIFY(les);
+    QCOMPARE(les->lesinhoud, u"Toonladders"_s);
 }
 
 void LesbladTest::symbolenHebbenEenTekening_data() {
