@@ -293,14 +293,21 @@ void Hulpblad::scrolNaar(const QString& ficheId) {
     if (QLayout* lagen = m_lijst->widget()->layout())
         lagen->activate();
     QScrollBar* balk = m_lijst->verticalScrollBar();
-    const int doel = qBound(balk->minimum(), rij->mapTo(m_lijst->widget(), QPoint()).y(), balk->maximum());
+    const auto doel = [this, balk, ficheId] {
+        QWidget* r = kaartrij(ficheId);
+        return r ? qBound(balk->minimum(), r->mapTo(m_lijst->widget(), QPoint()).y(), balk->maximum())
+                 : balk->value();
+    };
     if (m_scrollen)
         m_scrollen->stop();
     auto* scrollen = new QPropertyAnimation(balk, "value", this);
     scrollen->setDuration(bewegingsduur);
     scrollen->setEasingCurve(QEasingCurve::OutCubic);
     scrollen->setStartValue(balk->value());
-    scrollen->setEndValue(doel);
+    scrollen->setEndValue(doel());
+    // Texts that wrap anew meanwhile (a scroll bar that came, a width that settled) move the card:
+    // the scroll ends on where it stands then.
+    connect(scrollen, &QAbstractAnimation::finished, balk, [balk, doel] { balk->setValue(doel()); });
     m_scrollen = scrollen;
     scrollen->start(QAbstractAnimation::DeleteWhenStopped);
 }

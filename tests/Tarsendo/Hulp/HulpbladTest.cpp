@@ -145,11 +145,12 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), blad.vraagveld());
         QTRY_VERIFY(blad.scrollen());
         QScrollBar* balk = blad.lijst()->verticalScrollBar();
-        const int rij = blad.kaartrij(laatste)->mapTo(blad.lijst()->widget(), QPoint()).y();
-        QVERIFY(rij > blad.lijst()->viewport()->height());
-        QCOMPARE(blad.scrollen()->endValue().toInt(), qMin(rij, balk->maximum()));
+        const auto rij = [&] { return blad.kaartrij(laatste)->mapTo(blad.lijst()->widget(), QPoint()).y(); };
+        QVERIFY(rij() > blad.lijst()->viewport()->height());
         QVERIFY(balk->maximum() > 0);
-        QTRY_COMPARE(balk->value(), qMin(rij, balk->maximum()));
+        // Where the card stands once the scroll is done, also when a text wrapped anew meanwhile.
+        QTRY_VERIFY(!blad.scrollen());
+        QCOMPARE(balk->value(), qMin(rij(), balk->maximum()));
     }
 
     // A key changes which rows show and in what order, never the rows themselves: the card's rows
