@@ -21,6 +21,7 @@ public:
     QList<QRectF> segmentvakken() const;
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void selectieGekozen(const QVariant& selectie);
@@ -31,6 +32,9 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    // The row with `rond` around every label.
+    QSize breedteVoor(qreal rond) const;
+
     QVariant m_selectie;
     QList<Keuze> m_keuzes;
     bool m_volleBreedte;
