@@ -32,6 +32,13 @@ Pilsegmenten::Pilsegmenten(QVariant selectie, QList<Keuze> keuzes, bool volleBre
     });
 }
 
+QStringList Pilsegmenten::namen() const {
+    QStringList uit;
+    for (const auto& keuze : m_keuzes)
+        uit << keuze.naam;
+    return uit;
+}
+
 int Pilsegmenten::gekozenIndex() const {
     for (int i = 0; i < m_keuzes.size(); ++i)
         if (m_keuzes[i].waarde == m_selectie)

@@ -15,6 +15,8 @@ public:
     Pilsegmenten(QVariant selectie, QList<Keuze> keuzes, bool volleBreedte = false, QWidget* ouder = nullptr);
 
     const QVariant& selectie() const { return m_selectie; }
+    // The labels, one per segment.
+    QStringList namen() const;
     void zetSelectie(const QVariant& selectie);
     // The segment of the selection, or -1 when no segment carries it.
     int gekozenIndex() const;
