@@ -3,6 +3,7 @@
 #include "Tarsendo/Lesmomenten/NieuwLesmomentModel.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Bladvlak.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Datumveld.h"
 #include "Tarsendo/Onderdelen/Deel.h"
@@ -77,7 +78,7 @@ NieuweLosseLes::NieuweLosseLes(Administratie& administratie, QDateTime beginDatu
     m_botsingrij->hide();
     kolom->addWidget(m_botsingrij);
     kolom->addStretch(1);
-    lagen->addWidget(inhoud, 1);
+    lagen->addWidget(new Bladvlak(inhoud), 1);
 
     m_annuleer = new Bladknop(u"Annuleer"_s);
     m_maak = new Bladknop(u"Maak aan"_s, true);
@@ -89,6 +90,7 @@ NieuweLosseLes::NieuweLosseLes(Administratie& administratie, QDateTime beginDatu
 
     connect(m_model, &NieuweLosseLesModel::gewijzigd, this, &NieuweLosseLes::werkBij);
     werkBij();
+    Bladvlak::pasBladAan(this);
 }
 
 QWidget* NieuweLosseLes::lesblok() {
@@ -185,12 +187,9 @@ void NieuweLosseLes::werkBij() {
                         m_botsingrij->isVisibleTo(this) != m.botsing().has_value();
     m_vrijeDagrij->setVisible(!vrij.isEmpty());
     m_botsingrij->setVisible(m.botsing().has_value());
-    if (groeit) {
-        // The sheet grows and shrinks with its notes, so no line of them is cut off.
-        layout()->activate();
-        resize(width(),
-               layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height());
-    }
+    // The sheet grows and shrinks with its notes, so no line of them is cut off.
+    if (groeit)
+        Bladvlak::pasBladAan(this);
     toonKandidaten();
     m_maak->setEnabled(m.kanAanmaken());
 }

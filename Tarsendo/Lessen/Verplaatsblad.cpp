@@ -5,6 +5,7 @@
 #include "Tarsendo/Lessen/Verwittigvak.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Bladvlak.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
@@ -54,7 +55,7 @@ Verplaatsblad::Verplaatsblad(Administratie& administratie, const Verplaatsverzoe
     m_botsingrij = waarschuwingsrij(u"botsing"_s, m_botsing, devicePixelRatioF());
     kolom->addWidget(m_botsingrij);
     kolom->addStretch(1);
-    lagen->addWidget(inhoud, 1);
+    lagen->addWidget(new Bladvlak(inhoud), 1);
 
     auto* annuleer = new Bladknop(u"Annuleer"_s);
     m_verplaats = new Bladknop(m_model->knoptekst(), true);
@@ -70,14 +71,8 @@ Verplaatsblad::Verplaatsblad(Administratie& administratie, const Verplaatsverzoe
     connect(m_verwittig, &Verwittigvak::berichtGewijzigd, model, &VerplaatsbladModel::zetBericht);
     connect(model, &VerplaatsbladModel::gewijzigd, this, &Verplaatsblad::werkBij);
     werkBij();
-    pasHoogteAan();
-}
-
-void Verplaatsblad::pasHoogteAan() {
-    // As high as the content: every row and every line of the warning shows.
-    layout()->activate();
-    resize(width(),
-           layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height());
+    // As high as the content: every row and every line of the warning shows where the screen has room.
+    Bladvlak::pasBladAan(this);
 }
 
 void Verplaatsblad::werkBij() {
@@ -97,7 +92,7 @@ void Verplaatsblad::werkBij() {
     }
     // The sheet grows with a warning, so no line of it is cut off.
     if (anders)
-        pasHoogteAan();
+        Bladvlak::pasBladAan(this);
     m_verplaats->setText(m.knoptekst());
     m_verplaats->setEnabled(m.kanVerplaatsen());
 }

@@ -26,7 +26,6 @@ public:
 
 private:
     void werkBij();
-    void pasHoogteAan();
 
     VerplaatsbladModel* m_model;
     QLabel* m_omschrijving;

@@ -1,6 +1,7 @@
 #include "Tarsendo/Onderdelen/Kaartkolommen.h"
 
 #include <QBoxLayout>
+#include <QResizeEvent>
 
 namespace {
 
@@ -39,4 +40,18 @@ void Kaartkolommen::zetNaastElkaar(bool naastElkaar) {
     // Side by side both columns take half of the width; stacked each is as tall as its cards.
     m_lagen->setStretchFactor(m_links, naastElkaar ? 1 : 0);
     m_lagen->setStretchFactor(m_rechts, naastElkaar ? 1 : 0);
+}
+
+QSize Kaartkolommen::sizeHint() const {
+    QSize maat = QWidget::sizeHint();
+    if (width() > 0 && hasHeightForWidth())
+        maat.setHeight(heightForWidth(width()));
+    return maat;
+}
+
+void Kaartkolommen::resizeEvent(QResizeEvent* gebeurtenis) {
+    QWidget::resizeEvent(gebeurtenis);
+    // Another width is another height to hold at most.
+    if (gebeurtenis->size().width() != gebeurtenis->oldSize().width())
+        updateGeometry();
 }

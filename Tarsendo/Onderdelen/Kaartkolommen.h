@@ -19,6 +19,13 @@ public:
     QWidget* linkerkolom() const { return m_links; }
     QWidget* rechterkolom() const { return m_rechts; }
 
+    // As tall as the cards at the width it has: that is also as tall as it may get, and cards that wrap
+    // in a narrow window are taller than at the width a layout first asks about.
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* gebeurtenis) override;
+
 private:
     bool m_naastElkaar;
     QBoxLayout* m_lagen;

@@ -10,6 +10,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
+#include <QtMath>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +32,13 @@ Pilsegmenten::Pilsegmenten(QVariant selectie, QList<Keuze> keuzes, bool volleBre
     });
 }
 
+QStringList Pilsegmenten::namen() const {
+    QStringList uit;
+    for (const auto& keuze : m_keuzes)
+        uit << keuze.naam;
+    return uit;
+}
+
 int Pilsegmenten::gekozenIndex() const {
     for (int i = 0; i < m_keuzes.size(); ++i)
         if (m_keuzes[i].waarde == m_selectie)
@@ -36,14 +46,38 @@ int Pilsegmenten::gekozenIndex() const {
     return -1;
 }
 
+namespace {
+
+// The room around a label in its segment, and the least that is left of it where the row is short.
+constexpr qreal ruimteRond = 28;
+constexpr qreal minsteRuimte = 12;
+
+} // namespace
+
 QList<QRectF> Pilsegmenten::segmentvakken() const {
     QList<QRectF> vakken;
     const QFontMetricsF maten(Letters::callout(QFont::DemiBold));
     const qreal hoogte = maten.height() + 10;
     if (m_volleBreedte && !m_keuzes.isEmpty()) {
-        const qreal breedte = (width() - 6 - 2 * (m_keuzes.size() - 1)) / qreal(m_keuzes.size());
-        for (int i = 0; i < m_keuzes.size(); ++i)
-            vakken << QRectF(3 + i * (breedte + 2), 3, breedte, hoogte);
+        const qreal beschikbaar = width() - 6 - 2 * (m_keuzes.size() - 1);
+        const qreal gelijk = beschikbaar / qreal(m_keuzes.size());
+        QList<qreal> tekst;
+        qreal samen = 0;
+        bool pastGelijk = true;
+        for (const auto& keuze : m_keuzes) {
+            tekst << maten.horizontalAdvance(keuze.naam);
+            samen += tekst.last();
+            pastGelijk = pastGelijk && tekst.last() + ruimteRond <= gelijk;
+        }
+        // Equal segments while every label has its room; short of that, each label keeps its own
+        // width and the room around them is shared.
+        const qreal rond = (beschikbaar - samen) / qreal(m_keuzes.size());
+        qreal x = 3;
+        for (const qreal breedte : std::as_const(tekst)) {
+            const qreal vak = pastGelijk ? gelijk : std::max<qreal>(0, breedte + rond);
+            vakken << QRectF(x, 3, vak, hoogte);
+            x += vak + 2;
+        }
         return vakken;
     }
     qreal x = 3;
@@ -55,13 +89,22 @@ QList<QRectF> Pilsegmenten::segmentvakken() const {
     return vakken;
 }
 
-QSize Pilsegmenten::sizeHint() const {
+QSize Pilsegmenten::breedteVoor(qreal rond) const {
     const QFontMetricsF maten(Letters::callout(QFont::DemiBold));
     qreal breedte = 6;
     for (const auto& keuze : m_keuzes)
-        breedte += maten.horizontalAdvance(keuze.naam) + 28;
+        breedte += maten.horizontalAdvance(keuze.naam) + rond;
     breedte += 2 * qMax<qsizetype>(0, m_keuzes.size() - 1);
     return QSizeF(breedte, maten.height() + 16).toSize() + QSize(1, 0);
+}
+
+QSize Pilsegmenten::sizeHint() const {
+    return breedteVoor(ruimteRond);
+}
+
+QSize Pilsegmenten::minimumSizeHint() const {
+    // A row as wide as its column may get narrower, never so narrow that a label is cut.
+    return breedteVoor(m_volleBreedte ? minsteRuimte : ruimteRond);
 }
 
 void Pilsegmenten::zetSelectie(const QVariant& selectie) {
@@ -109,7 +152,10 @@ void Pilsegmenten::paintEvent(QPaintEvent*) {
         const bool dit = i == gekozen;
         schilder.setFont(Letters::callout(dit ? QFont::DemiBold : QFont::Normal));
         schilder.setPen(dit ? Palet::primair() : Palet::secundair());
-        schilder.drawText(vakken[i], Qt::AlignCenter | Qt::TextSingleLine, m_keuzes[i].naam);
+        // Squeezed below its least width after all, a label ends in "…" rather than being cut.
+        const QString naam = schilder.fontMetrics().elidedText(m_keuzes[i].naam, Qt::ElideRight,
+                                                               qFloor(vakken[i].width()) - 4);
+        schilder.drawText(vakken[i], Qt::AlignCenter | Qt::TextSingleLine, naam);
     }
 }
 

@@ -15,12 +15,15 @@ public:
     Pilsegmenten(QVariant selectie, QList<Keuze> keuzes, bool volleBreedte = false, QWidget* ouder = nullptr);
 
     const QVariant& selectie() const { return m_selectie; }
+    // The labels, one per segment.
+    QStringList namen() const;
     void zetSelectie(const QVariant& selectie);
     // The segment of the selection, or -1 when no segment carries it.
     int gekozenIndex() const;
     QList<QRectF> segmentvakken() const;
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void selectieGekozen(const QVariant& selectie);
@@ -31,6 +34,9 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    // The row with `rond` around every label.
+    QSize breedteVoor(qreal rond) const;
+
     QVariant m_selectie;
     QList<Keuze> m_keuzes;
     bool m_volleBreedte;

@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Lessen/Groepsavatar.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/LeerlingAvatar.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -22,6 +23,16 @@ namespace {
 QLabel* symbool(const QString& naam, QWidget* rij) {
     auto* label = new QLabel;
     label->setPixmap(Iconen::beeld(naam, Palet::tertiair(), 11, rij->devicePixelRatioF()));
+    return label;
+}
+
+// A line of the names' column: a long name ends in "…" within the column, whole in its tooltip.
+Afkaplabel* naamregel(const QString& tekst, const QFont& letters, const QColor& kleur) {
+    auto* label = new Afkaplabel(eenRegel(ingekort(tekst)));
+    label->setFont(letters);
+    QPalette palet = label->palette();
+    palet.setColor(QPalette::WindowText, kleur);
+    label->setPalette(palet);
     return label;
 }
 
@@ -53,8 +64,8 @@ Deelnemersrij::Deelnemersrij(Administratie& administratie, const Toonmomentdetai
     auto* stapel = m_namen = new QVBoxLayout(namen);
     stapel->setContentsMargins({});
     stapel->setSpacing(1);
-    stapel->addWidget(tekstlabel(deelnemer.naam, Letters::body(QFont::Medium), Palet::primair()));
-    stapel->addWidget(tekstlabel(deelnemer.vak, Letters::caption(), Palet::secundair()));
+    stapel->addWidget(naamregel(deelnemer.naam, Letters::body(QFont::Medium), Palet::primair()));
+    stapel->addWidget(naamregel(deelnemer.vak, Letters::caption(), Palet::secundair()));
     rij->addWidget(namen, 0, Qt::AlignTop);
 
     m_samenvatting = tekstlabel(deelnemer.samenvatting, Letters::callout(),

@@ -2,12 +2,18 @@
 
 #include "Tarsendo/Hulp/Hulpknop.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Pilsegmenten.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFontMetricsF>
+#include <QFrame>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -18,8 +24,8 @@
 
 // The texts of a window a teacher cannot read whole: a label or button whose text needs more room
 // than it has, neither cut off with "…" nor wrapped; one that a holder cuts off where no scroll bar
-// brings it into view; and a text or scroll bar that a view laid over the column (the help button,
-// the view switch) covers.
+// brings it into view; a text or scroll bar that a view laid over the column (the help button,
+// the view switch) covers; and a field or label that a layout squeezed below its own height.
 namespace afsnijding {
 
 using namespace Qt::StringLiterals;
@@ -76,6 +82,16 @@ inline QRect tekstvak(const QWidget& w) {
     return {};
 }
 
+// Whether `lagen` or a layout inside it lays out `w`.
+inline bool legtUit(const QLayout& lagen, const QWidget& w) {
+    if (lagen.indexOf(&w) >= 0)
+        return true;
+    for (int i = 0; i < lagen.count(); ++i)
+        if (const QLayout* binnen = lagen.itemAt(i)->layout(); binnen && legtUit(*binnen, w))
+            return true;
+    return false;
+}
+
 // Whether `w` lies over the column its parent lays out without being one of the parts it lays out.
 // What scrolls is placed by its holder, not laid over it.
 inline bool ligtErover(const QWidget& w) {
@@ -83,7 +99,7 @@ inline bool ligtErover(const QWidget& w) {
     if (const auto* hulp = qobject_cast<const Hulpknop*>(&w); hulp && !hulp->getoond())
         return false;
     const QWidget* ouder = w.parentWidget();
-    if (!ouder || w.isWindow() || !ouder->layout() || ouder->layout()->indexOf(&w) >= 0)
+    if (!ouder || w.isWindow() || !ouder->layout() || legtUit(*ouder->layout(), w))
         return false;
     for (const QWidget* boven = ouder; boven && !boven->isWindow(); boven = boven->parentWidget())
         if (qobject_cast<const QAbstractScrollArea*>(boven))
@@ -209,6 +225,72 @@ inline QStringList afgesneden(const QWidget& venster) {
                               widgetnaam(*laag) + u" op "_s + QString::number(laagvak.x()) + u',' +
                               QString::number(laagvak.y()) + u' ' + QString::number(laagvak.width()) +
                               u"×"_s + QString::number(laagvak.height());
+    }
+    return fouten;
+}
+
+// Whether `w` is a field the teacher types or picks in: a text, date or choice field; the text line
+// inside a date or choice field is that field's part, laid out by it.
+inline bool isVeld(const QWidget& w) {
+    if (qobject_cast<const QAbstractSpinBox*>(&w) || qobject_cast<const QComboBox*>(&w))
+        return true;
+    // A text box or list with a border, not a scroll area that only holds a column.
+    if (const auto* rol = qobject_cast<const QAbstractScrollArea*>(&w))
+        return !qobject_cast<const QScrollArea*>(&w) && rol->frameShape() != QFrame::NoFrame;
+    return qobject_cast<const QLineEdit*>(&w) && !qobject_cast<const QAbstractSpinBox*>(w.parentWidget()) &&
+           !qobject_cast<const QComboBox*>(w.parentWidget());
+}
+
+// The fields and labels of `venster` that a layout gave less room than they need: a text, date or
+// choice field lower than its least size, a label lower than its lines at its width, so their letters
+// are cut through or a field shows as a flat line; and a field that sticks out at the side of what
+// holds it, its border cut off.
+inline QStringList geknepen(const QWidget& venster) {
+    QStringList fouten;
+    for (const QWidget* w : venster.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->window() != &venster || w->width() <= 0)
+            continue;
+        const QString wat = widgetnaam(*w) + u" \""_s + w->property("text").toString() + u'"';
+        int nodig = 0;
+        const bool veld = isVeld(*w);
+        // A label of one line is measured with its text (`afgesneden`); as there, two points of the
+        // line's leading may go.
+        if (veld && !qobject_cast<const QAbstractScrollArea*>(w))
+            nodig = w->minimumSizeHint().height();
+        else if (const auto* label = qobject_cast<const QLabel*>(w);
+                 label && label->wordWrap() && !label->text().isEmpty())
+            nodig = label->heightForWidth(label->width());
+        if (nodig > w->height() + 2)
+            fouten << wat + u" "_s + QString::number(w->height()) + u" hoog, nodig "_s +
+                          QString::number(nodig);
+        // A row of choices draws its labels itself: a segment narrower than its label cuts it.
+        if (const auto* pil = qobject_cast<const Pilsegmenten*>(w)) {
+            const QList<QRectF> vakken = pil->segmentvakken();
+            const QStringList namen = pil->namen();
+            const QFontMetricsF maten(Letters::callout(QFont::DemiBold));
+            for (int i = 0; i < vakken.size() && i < namen.size(); ++i)
+                if (maten.horizontalAdvance(namen.at(i)) > vakken.at(i).width())
+                    fouten << widgetnaam(*w) + u" \""_s + namen.at(i) + u"\" in "_s +
+                                  QString::number(qFloor(vakken.at(i).width()));
+        }
+        if (!veld)
+            continue;
+        const QRect vak(w->mapTo(&venster, QPoint()), w->size());
+        for (const QWidget* ouder = w->parentWidget(); ouder && ouder != &venster;
+             ouder = ouder->parentWidget()) {
+            const QRect houder(ouder->mapTo(&venster, QPoint()), ouder->size());
+            const auto* rol = qobject_cast<const QAbstractScrollArea*>(ouder->parentWidget());
+            const bool kijkvenster = rol && rol->viewport() == ouder;
+            // A page that scrolls sideways brings the field's edge into view.
+            if (kijkvenster && rol->horizontalScrollBar()->isVisible())
+                break;
+            if (vak.left() < houder.left() || vak.right() > houder.right()) {
+                fouten << wat + u" steekt uit "_s + widgetnaam(*ouder);
+                break;
+            }
+            if (kijkvenster)
+                break;
+        }
     }
     return fouten;
 }

@@ -1,8 +1,8 @@
 // The screens the navigation matrix walks empty, walked as a teacher has them: a lesson moment
 // chosen, a recital with its participants, a year plan open with its goals. At the window's least
 // size, at the sizes of a laptop scaled to 150 % and 125 %, at the first size and maximised on a
-// 1440 × 900 screen, no text is cut or covered, scrolled to the top and to the end, and no page that
-// follows its column's width scrolls sideways.
+// 1440 × 900 screen, no text is cut or covered and no field squeezed, scrolled to the top and to the
+// end, and no page that follows its column's width scrolls sideways.
 #include "../../Kern/Opstelling.h"
 #include "Afdruk.h"
 #include "Afsnijding.h"
@@ -42,9 +42,9 @@ QSize venster(QSize maat) {
     return {maat.width(), maat.height() - balk.sizeHint().height()};
 }
 
-// Wednesday 15 October 2025 at noon. Ann and Bram share the Wednesday hour at the academy's first
-// branch; both play in the autumn concert without a programme yet; Ann's year plan has an item
-// with two curriculum goals.
+// Wednesday 15 October 2025 at noon. Ann and Marie-Françoise, whose name is long, share the Wednesday
+// hour at the academy's first branch; both play in the autumn concert without a programme yet; Ann's
+// year plan has an item with two curriculum goals, and two works on her repertoire.
 struct Vaste {
     Opstelling o;
     std::shared_ptr<Administratie> a;
@@ -60,7 +60,8 @@ struct Vaste {
         academie.vestigingen =
             QList<Academie::Vestiging>{{u"V1"_s, u"Centrum"_s, {}}, {u"V2"_s, u"Zuid"_s, {}}};
         a->zetAcademies({academie});
-        a->zetLeerlingen({leerling(u"L1"_s, u"A1"_s), leerling(u"L2"_s, u"A1"_s, u"Bram"_s, u"Claes"_s)});
+        a->zetLeerlingen({leerling(u"L1"_s, u"A1"_s),
+                          leerling(u"L2"_s, u"A1"_s, u"Marie-Françoise"_s, u"Van den Broeck-De Wilde"_s)});
         Lesuur uur = lesuur(u"U1"_s, u"A1"_s, 2025, Weekdag::woensdag, 840);
         uur.vestiging = u"V1"_s;
         a->zetLesuren({uur});
@@ -73,6 +74,16 @@ struct Vaste {
             inschrijvingen.append(i);
         }
         a->zetInschrijvingen(inschrijvingen);
+        QList<Werk> werken;
+        for (const auto& [id, titel] : {std::pair{u"W1"_s, u"Sonatine"_s}, std::pair{u"W2"_s, u"Menuet"_s}}) {
+            Werk werk;
+            werk.id = id;
+            werk.titel = titel;
+            werken.append(werk);
+        }
+        a->zetWerken(werken);
+        a->zetOpRepertoire(u"W1"_s, std::nullopt, u"I1"_s, std::nullopt);
+        a->zetOpRepertoire(u"W2"_s, std::nullopt, u"I1"_s, std::nullopt);
 
         Activiteit concert;
         concert.id = u"CONCERT"_s;
@@ -140,6 +151,7 @@ void kiesJaarplan(HoofdScherm& s) {
     scherm->model().kies(u"I1"_s);
     QTRY_VERIFY(scherm->blad() && scherm->blad()->isVisible());
     QTRY_VERIFY(!scherm->blad()->doelenkolom()->model().isLeeg());
+    QCOMPARE(scherm->blad()->model().tablabel(Jaarplantab::repertoire), u"Repertoire (2)"_s);
 }
 
 } // namespace
@@ -188,10 +200,10 @@ void GevuldeschermenTest::heel() {
     QVERIFY2(onrustig.isEmpty(), qPrintable(u"still moving: "_s + onrustig.join(u", "_s)));
     QCOMPARE(s.size(), maat);
     afdruk(s, u"gevuld, "_s + QString::fromUtf8(QTest::currentDataTag()));
-    QStringList fouten = afsnijding::afgesneden(s) + afsnijding::breder(s);
+    QStringList fouten = afsnijding::afgesneden(s) + afsnijding::geknepen(s) + afsnijding::breder(s);
     afsnijding::rolNaarEinde(s);
     rust.wacht();
-    fouten << afsnijding::afgesneden(s);
+    fouten << afsnijding::afgesneden(s) << afsnijding::geknepen(s);
     fouten.removeDuplicates();
     QVERIFY2(fouten.isEmpty(), qPrintable(u"cut: "_s + fouten.join(u"; "_s)));
 }

@@ -2,9 +2,10 @@
 // kind of detail it shows open, switched to every other destination by a sidebar click and by its
 // shortcut, and a new window opened on each state. Nothing crashes, Qt warns about nothing, no widget
 // flashes up as a window of its own, and the detail shown is the one chosen. On a screen of 1280 × 720
-// every sheet the window opens lies on the screen with its buttons in view, and every screen, with a date
-// of every kind on the calendar, comes to rest maximised, back to normal and at the least and first size,
-// where no text is cut or covered.
+// and on those of a laptop scaled to 150 % and 125 %, every sheet the window opens lies on the screen
+// with its buttons in view and every text and field whole, and every screen, with a date of every kind
+// on the calendar, comes to rest maximised, back to normal and at the least and first size, where no
+// text is cut or covered and no field squeezed.
 #include "../../Kern/Opstelling.h"
 #include "Afdruk.h"
 #include "Afsnijding.h"
@@ -52,6 +53,8 @@
 #include "Tarsendo/Jaarplannen/Jaarplanblad.h"
 #include "Tarsendo/Jaarplannen/Jaarplanbladkop.h"
 #include "Tarsendo/Jaarplannen/Jaarplanrepertoire.h"
+#include "Tarsendo/Jaarplannen/Jaarplanvenster.h"
+#include "Tarsendo/Jaarplannen/JaarplanvensterModel.h"
 #include "Tarsendo/Jaarplannen/Werkenlijst.h"
 #include "Tarsendo/Leerlingen/Bulkbewerking.h"
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
@@ -103,6 +106,35 @@
 #include "Tarsendo/Venster/Vensterwaarden.h"
 #include "Tarsendo/Venster/Werkplek.h"
 #include "Tarsendo/Weekrooster/Lesuurblad.h"
+
+#include "Diensten/Sessie.h"
+#include "Diensten/Verbinding.h"
+#include "Nepsessie.h"
+#include "Tarsendo/Bibliotheek/Deelbladen.h"
+#include "Tarsendo/Bijlagen/Bijlagevoorbeeld.h"
+#include "Tarsendo/Instellingen/Accountverwijdering.h"
+#include "Tarsendo/Instellingen/Instrumentblad.h"
+#include "Tarsendo/Instellingen/Wachtwoordtoevoeging.h"
+#include "Tarsendo/Jaarplannen/Sjabloonbewaren.h"
+#include "Tarsendo/Jaarplannen/Sjabloonimport.h"
+#include "Tarsendo/Leerlingen/Lesmomentbladen.h"
+#include "Tarsendo/Lessen/Lesvrijkeuze.h"
+#include "Tarsendo/Lessen/Leswijzigingblad.h"
+#include "Tarsendo/Lessen/Verplaatsblad.h"
+#include "Tarsendo/Opnames/Inkortblad.h"
+#include "Tarsendo/Ouderportaal/Ouderantwoordblad.h"
+#include "Tarsendo/Ouderportaal/Portaaluitnodigingblad.h"
+#include "Tarsendo/Repertoire/Programmakiesblad.h"
+#include "Tarsendo/Repertoire/Repertoirekiesblad.h"
+#include "Tarsendo/Repertoire/Repertoirekiezers.h"
+#include "Tarsendo/Tekenen/Tekenblad.h"
+#include "Tarsendo/Tekenen/Tekeningnaamblad.h"
+#include "Tarsendo/Toegang/Codevraag.h"
+#include "Tarsendo/Toonmomenten/Programmablad.h"
+#include "Tarsendo/Toonmomenten/Repertoireovername.h"
+#include "Tarsendo/Toonmomenten/Repetitieblad.h"
+#include "Tarsendo/Toonmomenten/Speelmomentenblad.h"
+#include "Wachten.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -163,13 +195,30 @@ public:
     }
 };
 
-// The screen the tests run on, as the offscreen platform is told to make it.
+// The screen the tests run on, as the offscreen platform is told to make it, and beside it those of a
+// laptop of 1440 × 900 scaled to 150 % and to 125 %, less the desktop's panel.
 const QRect schermvlak(0, 0, 1280, 720);
+const QRect scherm150(1280, 0, 960, 586);
+const QRect scherm125(2240, 0, 1152, 704);
+
+// What a sheet shows that the teacher cannot read or reach: a text cut or covered, a field squeezed,
+// a page scrolling sideways, scrolled to the top and to the end.
+QStringList nietHeel(QWidget& blad) {
+    Rustmeter rust(blad);
+    rust.wacht();
+    QStringList fouten = afsnijding::afgesneden(blad) + afsnijding::geknepen(blad) + afsnijding::breder(blad);
+    afsnijding::rolNaarEinde(blad);
+    rust.wacht();
+    fouten << afsnijding::afgesneden(blad) << afsnijding::geknepen(blad);
+    fouten.removeDuplicates();
+    return fouten;
+}
 
 // A sheet or a window lies wholly within the available geometry of the screen its window is on, and
-// every button outside its scrolling body is shown whole, inside the sheet and on that screen.
-void opScherm(QWidget* blad, const QString& stap) {
-    afdruk(*blad, QString::fromUtf8(QTest::currentDataTag()));
+// every button outside its scrolling body is shown whole, inside the sheet and on that screen; a sheet
+// shows every text and field whole.
+void opScherm(QWidget* blad, const QString& stap, bool alsBlad = true) {
+    afdruk(*blad, QString::fromUtf8(QTest::currentDataTag()) + u", "_s + stap);
     const QWidget* ouder = blad->parentWidget() ? blad->parentWidget()->window() : blad;
     const QRect ruimte = ouder->screen()->availableGeometry();
     QVERIFY2(ruimte.contains(blad->frameGeometry()),
@@ -184,6 +233,12 @@ void opScherm(QWidget* blad, const QString& stap) {
                         QString::fromLatin1(blad->metaObject()->className())));
     QVERIFY2(knoppen.aantal > 0 || !qobject_cast<const QDialog*>(blad),
              qPrintable(stap + u": no button outside the body"_s));
+    if (!alsBlad)
+        return;
+    const QStringList fouten = nietHeel(*blad);
+    QVERIFY2(fouten.isEmpty(),
+             qPrintable(stap + u": cut in "_s + QString::fromLatin1(blad->metaObject()->className()) +
+                        u": "_s + fouten.join(u"; "_s)));
 }
 
 // The sheet shown as a window of its own, if any.
@@ -819,25 +874,23 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
         if (id == u"!jaarplan"_s) {
             Wereld& w = *dezeWereld;
             w.werkplek.zetActief(w.a);
-            QPointer<Jaarplanblad> plan;
-            w.werkplek.zetJaarplanopener([&w, &plan](const QString& houderId) {
-                const std::optional<Werkplek::Jaarplanvraag> vraag = w.werkplek.jaarplanvraag(houderId);
-                QVERIFY(vraag);
-                plan = new Jaarplanblad(new JaarplanbladModel(*vraag->administratie, vraag->inschrijving));
-                plan->setAttribute(Qt::WA_DeleteOnClose);
-                w.los.eigen.append(plan.data());
-                plan->resize(plan->minimumSize());
-                plan->show();
+            QPointer<Jaarplanvenster> venster;
+            w.werkplek.zetJaarplanopener([&w, &venster](const QString& houderId) {
+                venster = new Jaarplanvenster(new JaarplanvensterModel(w.werkplek, houderId));
+                w.los.eigen.append(venster.data());
+                venster->resize(JaarplanvensterModel::beginmaat);
+                venster->show();
             });
             auto* blad = qobject_cast<Lesblad*>(s.detail());
             QVERIFY(blad);
             QAbstractButton* knop = blad->findChild<QAbstractButton*>(u"jaarplan"_s);
             QVERIFY(knop && knop->isVisible());
             QTest::mouseClick(knop, Qt::LeftButton);
-            QTRY_VERIFY(plan);
-            QVERIFY(QTest::qWaitForWindowExposed(plan));
+            QTRY_VERIFY(venster && venster->blad());
+            QVERIFY(QTest::qWaitForWindowExposed(venster));
+            QPointer<Jaarplanblad> plan = venster->blad();
             QCOMPARE(plan->model().houderId(), u"I2"_s);
-            opScherm(plan, id);
+            opScherm(venster, id);
             if (QTest::currentTestFailed())
                 return;
             // The repertoire tab lists the pupil's works; "Vorig jaar…" answers with a message or the
@@ -846,7 +899,7 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
                 plan->tabbalk(), Qt::LeftButton, {},
                 plan->tabbalk()->segmentvakken().at(int(Jaarplantab::repertoire)).center().toPoint());
             QTRY_VERIFY(plan->repertoire()->werkenlijst()->isVisible());
-            opScherm(plan, id);
+            opScherm(venster, id);
             if (QTest::currentTestFailed())
                 return;
             QVERIFY(plan->kop()->vorigJaar()->isVisible());
@@ -857,9 +910,9 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             else
                 plan->overnamevraag()->reject();
             QTRY_VERIFY(!plan->meldingvenster() && !plan->overnamevraag());
-            w.los.eigen.removeAll(plan.data());
-            plan->close();
-            QTRY_VERIFY(!plan);
+            w.los.eigen.removeAll(venster.data());
+            venster->close();
+            QTRY_VERIFY(!venster);
             w.werkplek.zetJaarplanopener({});
             s.window()->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
@@ -1040,8 +1093,8 @@ class NavigatiematrixTest : public QObject {
     Q_OBJECT
 
 public:
-    // Before the application is made: the offscreen platform's screen is 1280 × 720.
-    static void initMain() { zetTestscherm(schermvlak); }
+    // Before the application is made: the offscreen platform's first screen is 1280 × 720.
+    static void initMain() { zetTestschermen({schermvlak, scherm150, scherm125}); }
 
 private slots:
     void initTestCase() {
@@ -1077,7 +1130,7 @@ void NavigatiematrixTest::heropen(Wereld& w, const HoofdScherm& s, const QString
         nieuw.show();
         nieuw.model().wijzig([&opgeslagen](Model::Stand& st) { st = opgeslagen; });
         w.ruimOp();
-        opScherm(&nieuw, stap + u", new window"_s);
+        opScherm(&nieuw, stap + u", new window"_s, false);
         const Beeld beeld = Beeld::van(nieuw);
         w.los.eigen.removeAll(&nieuw);
         QVERIFY2(beeld == verwacht, qPrintable(stap + u": "_s + beeld.tekst() + u" ≠ "_s + verwacht.tekst()));
@@ -1276,6 +1329,28 @@ void toon(QDialog* blad) {
     blad->open();
 }
 
+// Ann signed in with her address, for the account page's sheets; the session goes with `ouder`.
+std::pair<Sessie*, Leerkracht> aangemeld(QWidget* ouder) {
+    auto* sessie = new Sessie(std::make_shared<NepAanmelding>(), std::make_shared<NepBoek>(), ouder);
+    wacht(sessie->meldAanMetEmail(u"ann.peeters@voorbeeld.be"_s, u"geheim1"_s));
+    return {sessie, *sessie->status().leerkracht()};
+}
+
+// The autumn concert of every kind of card, with Ann and Bram playing.
+Activiteit kerstconcert(Administratie& a) {
+    a.zetToonprogrammas({Toonprogramma::nieuw(u"TOON"_s, u"I1"_s, Schooljaar{2025}),
+                         Toonprogramma::nieuw(u"TOON"_s, u"I2"_s, Schooljaar{2025})});
+    for (const Activiteit& x : a.activiteiten())
+        if (x.id == u"TOON"_s)
+            return x;
+    return {};
+}
+
+// The start of Wednesday 15 October in Brussels, the day the window shows.
+QDateTime vandaag() {
+    return belgischeKalender().beginVanDag(om(2025, 10, 15, 12));
+}
+
 const QList<Bladrij>& bladrijen() {
     const QString groep = Les::groepsinschrijvingId(u"UG"_s);
     static const QList<Bladrij> rijen{
@@ -1435,6 +1510,230 @@ const QList<Bladrij>& bladrijen() {
          [](Administratie& a, QWidget* ouder) {
              toon(new Vestigingfiche(a, u"A1"_s, a.academies().first().vestigingen->first(), ouder));
          }},
+        {"Vak bewerken",
+         Z::instellingen,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             Academie noord = a.academies().first();
+             noord.instrumenten = {Academie::Instrument{u"Piano"_s, u"Muziek"_s}};
+             a.zetAcademies({noord});
+             Instrumentblad::open(a, u"A1"_s, noord.instrumenten.first(), ouder);
+         }},
+        {"Wachtwoord toevoegen",
+         Z::instellingen,
+         {},
+         {},
+         [](Administratie&, QWidget* ouder) {
+             const auto [sessie, leerkracht] = aangemeld(ouder);
+             Wachtwoordtoevoeging::open(ouder->window(), *sessie, leerkracht);
+         }},
+        {"Account verwijderen",
+         Z::instellingen,
+         {},
+         {},
+         [](Administratie&, QWidget* ouder) {
+             const auto [sessie, leerkracht] = aangemeld(ouder);
+             Accountverwijdering::open(ouder->window(), *sessie, leerkracht, *new Verbinding(sessie));
+         }},
+        {"Je code wijzigen",
+         Z::instellingen,
+         {},
+         {},
+         [](Administratie&, QWidget* ouder) {
+             const auto [sessie, leerkracht] = aangemeld(ouder);
+             Codevraag::openBlad(ouder->window(), *sessie, leerkracht);
+         }},
+        {"Uitnodiging voor het ouderportaal",
+         Z::alleLeerlingen,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             Portaaluitnodigingblad::open(a, *a.leerlingMetId(u"L1"_s), {}, ouder);
+         }},
+        {"Uitnodigingen van een academie",
+         Z::instellingen,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             Portaaluitnodigingblad::openVoorAcademie(a, u"A1"_s, true, ouder);
+         }},
+        {"Antwoord aan een ouder",
+         Z::berichten,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             Ouderbericht bericht;
+             bericht.id = u"BERICHT"_s;
+             bericht.leerlingId = u"L1"_s;
+             bericht.leerlingnaam = u"Ann Peeters"_s;
+             bericht.van = u"mama.peeters@voorbeeld.be"_s;
+             bericht.tekst = u"Ann is volgende week op schoolreis. Kan haar les een dag later?"_s;
+             bericht.op = om(2025, 10, 14, 20);
+             a.zetOuderberichten({bericht});
+             Ouderantwoordblad::open(a, bericht, ouder);
+         }},
+        {"Antwoord op een lesmomentvraag",
+         Z::alleLeerlingen,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             Lesmomentvraag vraag;
+             vraag.id = u"VRAAG"_s;
+             vraag.leerlingId = u"L5"_s;
+             vraag.academieId = u"A1"_s;
+             vraag.inschrijvingIds = {u"I5"_s};
+             vraag.schooljaar = Schooljaar{2025};
+             vraag.voornaam = u"Eva"_s;
+             vraag.aanbod = {Lesmomentvraag::Aanbod::vanLesuur(*a.lesuurMetId(u"U2"_s), u"Zuid"_s),
+                             Lesmomentvraag::Aanbod::vanLesuur(*a.lesuurMetId(u"U1"_s), u"Centrum"_s)};
+             vraag.gevraagdOp = om(2025, 10, 1, 12);
+             vraag.vervaltOp = vraag.gevraagdOp.addSecs(Lesmomentvraag::standaardTermijn);
+             vraag.antwoord = Lesmomentvraag::Antwoord{{{u"U2"_s, true}, {u"U1"_s, false}},
+                                                       u"Liefst na school, op woensdag kan het ook."_s,
+                                                       om(2025, 10, 3, 18)};
+             a.zetLesmomentvragen({vraag});
+             Lesmomentbladen::antwoordblad(a, vraag, ouder);
+         }},
+        {"Les verplaatsen",
+         Z::vandaag,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             toon(new Verplaatsblad(a, Verplaatsverzoek{Lesmoment{u"U1"_s, vandaag(), u"I1"_s}, u"I1"_s},
+                                    ouder));
+         }},
+        {"Dag verplaatsen",
+         Z::vandaag,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             toon(Leswijzigingblad::maak(a, Leswijzigingverzoek::verplaatsDag(vandaag()), ouder));
+         }},
+        {"Lesvrije dagen kiezen",
+         Z::activiteiten,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) { toon(new Lesvrijkeuze(a, u"SCHOOL"_s, ouder)); }},
+        {"Opname inkorten",
+         Z::vandaag,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             Les::Opname opname;
+             opname.id = u"OPNAME"_s;
+             opname.duur = 42;
+             opname.gemaaktOp = om(2025, 10, 8, 14, 20);
+             opname.naam = u"Toonladders"_s;
+             opname.soort = u"audio/mp4"_s;
+             Inkortblad::open(ouder, a, u"LES1"_s, opname, {});
+         }},
+        {"Tekenen",
+         Z::vandaag,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             Tekenblad::open(ouder, a, u"LES1"_s, std::nullopt, u"Tekening 1"_s, {});
+         }},
+        {"Naam van een tekening",
+         Z::vandaag,
+         {},
+         {},
+         [](Administratie&, QWidget* ouder) { toon(new Tekeningnaamblad(u"Tekening 1"_s, {}, ouder)); }},
+        {"Bijlage bekijken",
+         Z::vandaag,
+         {},
+         {},
+         [](Administratie&, QWidget* ouder) {
+             static QTemporaryDir map;
+             const QString pad = map.filePath(u"notenbalk.png"_s);
+             QImage beeld(800, 600, QImage::Format_RGB32);
+             beeld.fill(Qt::white);
+             beeld.save(pad);
+             toon(new Bijlagevoorbeeld(
+                 pad, Les::Bijlage{u"BEELD"_s, u"Notenbalk"_s, u"image/png"_s, om(2025, 10, 8, 14), {}},
+                 nullptr, ouder));
+         }},
+        {"Bestand delen",
+         Z::bibliotheek,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             Deelbladen::open(a,
+                              Deelstuk{u"W1"_s, u"Sonatine"_s, u"Solopartij"_s, u"sonatine.pdf"_s,
+                                       u"leerkrachten/onbekend/werken/W1/sonatine.pdf"_s, std::nullopt},
+                              a.leerlingMetId(u"L1"_s), ouder);
+         }},
+        {"Op het repertoire zetten",
+         Z::bibliotheek,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             Repertoirekiezerinvoer invoer;
+             invoer.werken = u"Sonatine"_s;
+             invoer.leerlingen = {{u"I1"_s, u"Ann Peeters"_s}, {u"I2"_s, u"Bram Claes"_s}};
+             invoer.groepen = {{u"UG"_s, u"Notenleer"_s}};
+             invoer.schooljaar = u"2025–2026"_s;
+             Repertoirekiezers::open(a, invoer, ouder);
+         }},
+        {"Repertoire toevoegen",
+         Z::vandaag,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             Repertoirekiesblad::open(a, a.inschrijvingMetId(u"I1"_s), std::nullopt, std::nullopt,
+                                      &a.voorkeuren(), ouder);
+         }},
+        {"Programma",
+         Z::toonmomenten,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             kerstconcert(a);
+             Programmablad::open(a, Programmakeuze{u"TOON"_s, u"I1"_s}, ouder);
+         }},
+        {"Programma uit het repertoire",
+         Z::toonmomenten,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             kerstconcert(a);
+             const Toonprogramma programma = Toonprogramma::nieuw(u"TOON"_s, u"I1"_s, Schooljaar{2025});
+             Programmakiesblad::open(a, u"I1"_s,
+                                     {[programma] { return programma; }, [](const Toonprogramma&) {}},
+                                     &a.voorkeuren(), ouder);
+         }},
+        {"Repertoire overnemen",
+         Z::toonmomenten,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             kerstconcert(a);
+             Repertoireovername::open(a, u"I1"_s, {}, {}, ouder);
+         }},
+        {"Repetitie",
+         Z::toonmomenten,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             kerstconcert(a);
+             Repetitieblad::open(a, std::nullopt, u"TOON"_s, u"I1"_s, ouder);
+         }},
+        {"Speelmomenten",
+         Z::toonmomenten,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) { Speelmomentenblad::open(a, kerstconcert(a), ouder); }},
+        {"Sjabloon importeren",
+         Z::jaarplannen,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) { Sjabloonkader::open<Sjabloonimport>(a, u"I1"_s, ouder); }},
+        {"Sjabloon bewaren",
+         Z::jaarplannen,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) { Sjabloonkader::open<Sjabloonbewaren>(a, u"I1"_s, ouder); }},
     };
     return rijen;
 }
@@ -1443,28 +1742,35 @@ const QList<Bladrij>& bladrijen() {
 
 void NavigatiematrixTest::bladen_data() {
     QTest::addColumn<int>("rij");
+    QTest::addColumn<QRect>("scherm");
     QTest::addColumn<QSize>("venstermaat");
-    // The window as large as the screen leaves it, and at its least size.
+    // The window as large as the screen leaves it and at its least size, and as large as the screen of
+    // a laptop scaled to 150 % and 125 % leaves it.
     for (int i = 0; i < bladrijen().size(); ++i) {
-        QTest::addRow("%s, groot venster", bladrijen().at(i).naam) << i << QSize();
-        QTest::addRow("%s, kleinste venster", bladrijen().at(i).naam) << i << Hoofdpagina::minimumGrootte;
+        const char* naam = bladrijen().at(i).naam;
+        QTest::addRow("%s, groot venster", naam) << i << schermvlak << QSize();
+        QTest::addRow("%s, kleinste venster", naam) << i << schermvlak << Hoofdpagina::minimumGrootte;
+        QTest::addRow("%s, 150 %%", naam) << i << scherm150 << QSize();
+        QTest::addRow("%s, 125 %%", naam) << i << scherm125 << QSize();
     }
 }
 
 void NavigatiematrixTest::bladen() {
     QFETCH(int, rij);
+    QFETCH(QRect, scherm);
     QFETCH(QSize, venstermaat);
     const Bladrij& blad = bladrijen().at(rij);
-    Wereld w;
+    Wereld w(true);
     HoofdScherm& s = w.open(blad.bron);
     // The window the application makes is no larger than its screen.
-    opScherm(w.venster.get(), u"main window"_s);
+    opScherm(w.venster.get(), u"main window"_s, false);
     if (QTest::currentTestFailed())
         return;
     const QSize kader = w.venster->frameGeometry().size() - w.venster->size();
-    w.venster->move(schermvlak.topLeft());
-    w.venster->resize(venstermaat.isValid() ? venstermaat : schermvlak.size() - kader);
+    w.venster->move(scherm.topLeft());
+    w.venster->resize(venstermaat.isValid() ? venstermaat : scherm.size() - kader);
     w.ruimOp();
+    QCOMPARE(w.venster->screen()->geometry(), scherm);
     if (blad.open) {
         blad.open(s.model().administratie(), &s);
     } else if (blad.stand) {
@@ -1523,13 +1829,13 @@ void NavigatiematrixTest::maten() {
         QVERIFY2(onrustig.isEmpty(), qPrintable(stap + u": still moving: "_s + onrustig.join(u", "_s)));
         if (heel) {
             afdruk(*w.venster, QString::fromUtf8(QTest::currentDataTag()) + u", "_s + stap);
-            QStringList fouten = afsnijding::afgesneden(*w.venster);
+            QStringList fouten = afsnijding::afgesneden(*w.venster) + afsnijding::geknepen(*w.venster);
             // These settings pages fit their column, also at the least size.
             if (kiezen == QStringList{u"ouderportaal"_s} || kiezen == QStringList{u"schooljaar"_s})
                 fouten << afsnijding::breder(*w.venster);
             afsnijding::rolNaarEinde(*w.venster);
             w.ruimOp();
-            fouten << afsnijding::afgesneden(*w.venster);
+            fouten << afsnijding::afgesneden(*w.venster) << afsnijding::geknepen(*w.venster);
             fouten.removeDuplicates();
             for (const QString& fout : std::as_const(fouten))
                 afgesneden << stap + u": "_s + fout;
