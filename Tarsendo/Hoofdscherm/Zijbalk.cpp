@@ -117,6 +117,8 @@ Zijbalk::Zijbalk(Administratie& administratie, Sessie* sessie, Werkplek* werkple
 
     auto* rol = rolvlak();
     m_rol = rol;
+    // No stop of its own, which would show nothing.
+    rol->setFocusPolicy(Qt::NoFocus);
     // The bar only when the rows and the hint need more room than there is; the footer stays below.
     rol->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     rol->viewport()->setAutoFillBackground(false);

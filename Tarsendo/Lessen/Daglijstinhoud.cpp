@@ -301,6 +301,9 @@ Daglijstinhoud::Daglijstinhoud(Daglijst& lijst, Voorkeuren* voorkeuren, Kalender
     uren->addWidget(m_hint);
     m_rol = ::rolvlak();
     m_rol->setObjectName(u"rol"_s);
+    // The rows are the stops: the area itself would be one that shows nothing. It still scrolls the row
+    // that Tab reaches into view.
+    m_rol->setFocusPolicy(Qt::NoFocus);
     uren->addWidget(m_rol, 1);
     // What scrolls into view, or comes into it as the view grows, gets its rows.
     connect(m_rol->verticalScrollBar(), &QScrollBar::valueChanged, this, &Daglijstinhoud::bouwInBeeld);
