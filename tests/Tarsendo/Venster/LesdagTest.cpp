@@ -622,7 +622,10 @@ private slots:
         QVERIFY(opnames->findChild<Materiaalleeg*>(u"leeg"_s)->isVisibleTo(opnames));
         QVERIFY(opnames->findChild<QAbstractButton*>(u"opnemen"_s)->isEnabled());
         QPlainTextEdit* inhoud = lesblad()->tekst()->eersteRij()->linkervak()->editor();
+        // A click once the sheet shows puts the cursor in the field.
+        QTRY_VERIFY(inhoud->isVisible());
         QTest::mouseClick(inhoud->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), inhoud);
         typ(inhoud, u"Toonladders en Für Elise"_s);
         // The sheet saves by itself a moment after the typing stops.
         QTRY_COMPARE_WITH_TIMEOUT(les(lesId(emma, dag)).value_or(Les()).lesinhoud,
