@@ -630,9 +630,9 @@ private slots:
         // The sheet saves by itself a moment after the typing stops.
         QTRY_COMPARE_WITH_TIMEOUT(les(lesId(emma, dag)).value_or(Les()).lesinhoud,
                                   u"Toonladders en Für Elise"_s, 10000);
-        // On to "Opdrachten" by the keyboard alone: Tab types no tab character.
+        // On to "Opdrachten" by the keyboard alone, past its explanation: Tab types no tab character.
         QPlainTextEdit* volgende = lesblad()->tekst()->eersteRij()->rechtervak()->editor();
-        for (int i = 0; i < 4 && !volgende->hasFocus(); ++i)
+        for (int i = 0; i < 5 && !volgende->hasFocus(); ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(volgende->hasFocus());
         QCOMPARE(inhoud->toPlainText(), u"Toonladders en Für Elise"_s);
