@@ -7,8 +7,6 @@
 #include "../Lesdagopstelling.h"
 #include "../Testscherm.h"
 
-#include "../Afdruk.h"
-
 #include "Geluid/Opnamebalie.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Bibliotheek/Repertoiregegevens.h"
@@ -181,20 +179,6 @@
 #include <stdexcept>
 
 namespace {
-
-// With PALVARO_AFDRUKMAP set: the main window with a sheet over it, as the teacher sees them.
-void afdrukMetBlad(QWidget& venster, QWidget& blad, const QString& naam) {
-    if (!qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
-        return;
-    const QRect geheel = venster.geometry().united(blad.geometry());
-    QPixmap beeld(geheel.size());
-    beeld.fill(Qt::darkGray);
-    QPainter verf(&beeld);
-    verf.drawPixmap(venster.geometry().topLeft() - geheel.topLeft(), venster.grab());
-    verf.drawPixmap(blad.geometry().topLeft() - geheel.topLeft(), blad.grab());
-    verf.end();
-    beeld.save(qEnvironmentVariable("PALVARO_AFDRUKMAP") + u'/' + naam + u".png"_s);
-}
 
 // The shown tick of a piece of the lesson, "Etude 4 meesturen".
 QCheckBox* stukvinkje(QWidget* waar, const QString& titel) {
