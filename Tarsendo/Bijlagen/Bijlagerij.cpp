@@ -8,6 +8,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Ringknop.h"
 #include "Tarsendo/Onderdelen/Stroom.h"
 #include "Tarsendo/Onderdelen/Symbooltegel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
@@ -68,7 +69,7 @@ Bijlagerij::Bijlagerij(const Inhoud& inhoud, std::function<void()> klik, std::fu
         keuze->setObjectName(u"keuze"_s);
         rij->addWidget(keuze);
     }
-    auto* knop = new QToolButton;
+    auto* knop = new Ringknop;
     knop->setObjectName(u"bijlagemenu"_s);
     knop->setAutoRaise(true);
     knop->setFixedSize(24, 24);

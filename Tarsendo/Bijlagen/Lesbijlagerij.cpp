@@ -7,6 +7,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Ringknop.h"
 #include "Tarsendo/Onderdelen/Speelknop.h"
 #include "Tarsendo/Onderdelen/Symbooltegel.h"
 #include "Tarsendo/Onderdelen/Tekeningkaart.h"
@@ -75,7 +76,7 @@ QWidget* maakRechts(const LesbijlagerijModel& model) {
         tijd->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         rij->addWidget(tijd);
     }
-    auto* knop = new QToolButton;
+    auto* knop = new Ringknop;
     knop->setObjectName(u"bijlagemenu"_s);
     knop->setAutoRaise(true);
     knop->setFixedSize(24, 24);

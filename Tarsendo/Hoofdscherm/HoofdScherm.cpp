@@ -10,6 +10,7 @@
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
+#include "Tarsendo/Hoofdscherm/Kolomvolgorde.h"
 #include "Tarsendo/Hoofdscherm/Lesmomentpil.h"
 #include "Tarsendo/Hoofdscherm/Meldingbouwer.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
@@ -783,6 +784,15 @@ void HoofdScherm::showEvent(QShowEvent* gebeurtenis) {
     QMainWindow::showEvent(gebeurtenis);
     if (!gebeurtenis->spontaneous())
         m_model->start(); // the model checks itself after every wait
+    // Shown for the first time, the screen holds the focus itself unless a field of it took the cursor:
+    // the window would give it to its first button, unseen, where a key would press it. The first Tab
+    // goes to the first stop from here.
+    if (!m_getoond && !gebeurtenis->spontaneous()) {
+        m_getoond = true;
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !isAncestorOf(focus) || !focus->testAttribute(Qt::WA_InputMethodEnabled))
+            setFocus(Qt::OtherFocusReason);
+    }
     plaatsLagen();
 }
 
@@ -811,6 +821,12 @@ void HoofdScherm::plaatsLagen() {
     }
     m_hulpknop->move(hulpvak.topLeft());
     m_hulpknop->raise();
+}
+
+bool HoofdScherm::focusNextPrevChild(bool volgende) {
+    // Tab goes from the sidebar through the list to the detail as they stand.
+    const QList<QWidget*> kolommen{m_zijbalk, m_lijst, m_detail, m_breed};
+    return Kolomvolgorde(*this, kolommen).verder(volgende) || QMainWindow::focusNextPrevChild(volgende);
 }
 
 bool HoofdScherm::eventFilter(QObject* object, QEvent* gebeurtenis) {

@@ -87,6 +87,7 @@ protected:
     void showEvent(QShowEvent* gebeurtenis) override;
     void resizeEvent(QResizeEvent* gebeurtenis) override;
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+    bool focusNextPrevChild(bool volgende) override;
 
 private:
     void bouw();
@@ -135,6 +136,7 @@ private:
     std::optional<HoofdSchermModel::Indeling> m_indeling;
     QString m_laatsteTitel;
     bool m_plaatstNog = false;
+    bool m_getoond = false;
     bool m_bouwt = false;
     bool m_nogEens = false;
 };

@@ -13,6 +13,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Ringknop.h"
 #include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
@@ -117,6 +118,8 @@ Zijbalk::Zijbalk(Administratie& administratie, Sessie* sessie, Werkplek* werkple
 
     auto* rol = rolvlak();
     m_rol = rol;
+    // No stop of its own, which would show nothing.
+    rol->setFocusPolicy(Qt::NoFocus);
     // The bar only when the rows and the hint need more room than there is; the footer stays below.
     rol->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     rol->viewport()->setAutoFillBackground(false);
@@ -170,7 +173,7 @@ Zijbalk::Zijbalk(Administratie& administratie, Sessie* sessie, Werkplek* werkple
             m_koppeling.naarMijnAccount();
     });
     voetlagen->addWidget(account, 1, Qt::AlignVCenter);
-    auto* afmelden = new QToolButton;
+    auto* afmelden = new Ringknop;
     afmelden->setIcon(Iconen::icoon(u"power"_s, Palet::secundair()));
     afmelden->setIconSize(QSize(14, 14));
     afmelden->setFixedSize(22, 22);

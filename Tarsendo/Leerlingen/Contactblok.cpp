@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -129,15 +130,22 @@ Contactblok::Contactblok(Leerlingkopie& kopie, Administratie* administratie,
     m_opnieuwvak = metRuimteBoven(m_opnieuw, 2, Qt::AlignLeft);
     kolom->addWidget(m_opnieuwvak);
 
-    connect(m_email, &QAbstractButton::clicked, this,
-            [this] { m_model->voegToe(Contactgegeven::Soort::email); });
+    connect(m_email, &QAbstractButton::clicked, this, [this] { voegToe(Contactgegeven::Soort::email); });
     connect(m_telefoon, &QAbstractButton::clicked, this,
-            [this] { m_model->voegToe(Contactgegeven::Soort::telefoon); });
+            [this] { voegToe(Contactgegeven::Soort::telefoon); });
     connect(m_uitnodig, &QAbstractButton::clicked, this, &Contactblok::nodigUit);
     connect(m_opnieuw, &QAbstractButton::clicked, this, &Contactblok::nodigUit);
     connect(doorgegeven, &QAbstractButton::clicked, m_model, &ContactblokModel::alDoorgegeven);
     connect(m_model, &ContactblokModel::gewijzigd, this, &Contactblok::toon);
     toon();
+}
+
+void Contactblok::voegToe(Contactgegeven::Soort soort) {
+    // What she types next goes into the new row, not to the button she pressed.
+    const QString id = m_model->voegToe(soort);
+    for (ContactRij* rij : std::as_const(m_rijen))
+        if (rij->id() == id)
+            rij->waardeveld()->setFocus(Qt::OtherFocusReason);
 }
 
 void Contactblok::nodigUit() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Kern/Leerlingen/Contactgegeven.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -48,6 +50,8 @@ public:
     void nodigUit();
 
 private:
+    // A new entry of that kind, with the cursor in its field.
+    void voegToe(Contactgegeven::Soort soort);
     void toon();
     void bouwRijen();
 

@@ -28,6 +28,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -199,6 +200,10 @@ Daglijstinhoud::Rijknop::Rijknop(const QString& id, DagRij* rij)
     rij->setParent(this);
 }
 
+bool Daglijstinhoud::Rijknop::geringd() const {
+    return m_focusring->getoond();
+}
+
 void Daglijstinhoud::Rijknop::zetGekozen(bool gekozen) {
     m_gekozen = gekozen;
     m_rij->zetGekozen(gekozen);
@@ -220,6 +225,15 @@ bool Daglijstinhoud::Rijknop::event(QEvent* gebeurtenis) {
         plaats();
     }
     return QAbstractButton::event(gebeurtenis);
+}
+
+void Daglijstinhoud::Rijknop::keyPressEvent(QKeyEvent* gebeurtenis) {
+    if ((gebeurtenis->key() == Qt::Key_Return || gebeurtenis->key() == Qt::Key_Enter) &&
+        !(gebeurtenis->modifiers() & ~Qt::KeypadModifier)) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(gebeurtenis);
 }
 
 void Daglijstinhoud::Rijknop::resizeEvent(QResizeEvent* gebeurtenis) {
@@ -301,6 +315,9 @@ Daglijstinhoud::Daglijstinhoud(Daglijst& lijst, Voorkeuren* voorkeuren, Kalender
     uren->addWidget(m_hint);
     m_rol = ::rolvlak();
     m_rol->setObjectName(u"rol"_s);
+    // The rows are the stops: the area itself would be one that shows nothing. It still scrolls the row
+    // that Tab reaches into view.
+    m_rol->setFocusPolicy(Qt::NoFocus);
     uren->addWidget(m_rol, 1);
     // What scrolls into view, or comes into it as the view grows, gets its rows.
     connect(m_rol->verticalScrollBar(), &QScrollBar::valueChanged, this, &Daglijstinhoud::bouwInBeeld);
@@ -419,6 +436,11 @@ void Daglijstinhoud::naOvername() {
 }
 
 void Daglijstinhoud::bouw(std::optional<int> plek) {
+    // The row with the focus has it again in the new content, with its ring when it showed one.
+    std::optional<std::pair<QString, Qt::FocusReason>> focus;
+    if (auto* knop = dynamic_cast<Rijknop*>(QApplication::focusWidget());
+        knop && m_rijen.value(knop->id()) == knop)
+        focus.emplace(knop->id(), knop->geringd() ? Qt::TabFocusReason : Qt::OtherFocusReason);
     m_secties = m_model->secties();
     m_legeDag = legeDagBij(m_secties);
     m_leerlingen = leerlingenVan(m_secties);
@@ -484,6 +506,15 @@ void Daglijstinhoud::bouw(std::optional<int> plek) {
     m_rol->verticalScrollBar()->setValue(hoogte);
     m_inBeeldBezig = false;
     bouwInBeeld();
+    if (!focus)
+        return;
+    if (const auto sectie = m_sectieVanRij.constFind(focus->first);
+        !m_rijen.contains(focus->first) && sectie != m_sectieVanRij.cend()) {
+        bouwSectie(*sectie);
+        ordenTabvolgorde();
+    }
+    if (Rijknop* knop = m_rijen.value(focus->first))
+        knop->setFocus(focus->second);
 }
 
 void Daglijstinhoud::bouwSectie(qsizetype i) {

@@ -36,7 +36,8 @@ class Daglijstinhoud : public QWidget {
     Q_OBJECT
 
 public:
-    // A pupil or group row as a button without chrome, on the capsule of its chosen state.
+    // A pupil or group row as a button without chrome, on the capsule of its chosen state. Return opens
+    // it, as Space and a click do.
     class Rijknop : public QAbstractButton {
     public:
         Rijknop(const QString& id, DagRij* rij);
@@ -44,11 +45,14 @@ public:
         DagRij* rij() const { return m_rij; }
         bool gekozen() const { return m_gekozen; }
         void zetGekozen(bool gekozen);
+        // Whether it shows the focus ring of the keyboard now.
+        bool geringd() const;
         QSize sizeHint() const override;
         QSize minimumSizeHint() const override;
 
     protected:
         bool event(QEvent* gebeurtenis) override;
+        void keyPressEvent(QKeyEvent* gebeurtenis) override;
         void paintEvent(QPaintEvent*) override;
         void resizeEvent(QResizeEvent* gebeurtenis) override;
 

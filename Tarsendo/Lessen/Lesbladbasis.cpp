@@ -89,6 +89,9 @@ void Lesbladbasis::bouw(Delen delen) {
     m_rolvlak->setWidgetResizable(true);
     m_rolvlak->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_rolvlak->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Tab stops at the fields and buttons in it, which it scrolls into view; the area itself shows no
+    // focus.
+    m_rolvlak->setFocusPolicy(Qt::NoFocus);
     m_rolvlak->viewport()->setAutoFillBackground(false);
     auto* houder = new QWidget;
     houder->setAutoFillBackground(false);

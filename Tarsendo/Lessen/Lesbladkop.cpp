@@ -3,10 +3,12 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Lessen/Lesbladmodel.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
+#include "Tarsendo/Onderdelen/Focusring.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/LeerlingAvatar.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Ringknop.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QAbstractButton>
@@ -28,7 +30,7 @@ constexpr int symboolafstand = 7;
 // The pupil's name with the dotted arrow after it; the whole label takes clicks.
 class Naamknop : public QAbstractButton {
 public:
-    Naamknop() {
+    Naamknop() : m_focusring(new Focusring(*this)) {
         setCursor(Qt::PointingHandCursor);
         setFont(Letters::systeem(naamgrootte));
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -57,7 +59,11 @@ protected:
         const qreal x = maten.horizontalAdvance(naam) + symboolafstand;
         Iconen::teken(schilder, QRectF(x, (height() - symboolmaat) / 2.0, symboolmaat, symboolmaat),
                       u"arrow.right.circle.dotted", Palet::tertiair());
+        m_focusring->teken(schilder, QRectF(rect()), 6);
     }
+
+private:
+    Focusring* m_focusring;
 };
 
 // A characteristic: its name in caption on a small rounded tile of the quaternary fill.
@@ -91,14 +97,15 @@ Lesbladkop::Lesbladkop(Lesbladmodel& model, QWidget* ouder) : Lesbladkopbasis(mo
     m_naam->setObjectName(u"naam"_s);
     m_naam->setToolTip(platteTip(fichehulp));
     connect(m_naam, &QAbstractButton::clicked, this, &Lesbladkop::ficheGevraagd);
-    auto* alle = new QToolButton;
+    auto* alle = new Ringknop;
     alle->setObjectName(u"alleLessen"_s);
     alle->setText(alleLessentekst);
     alle->setToolTip(alleLessenhulp);
     alle->setAutoRaise(true);
     alle->setFont(Letters::callout());
     alle->setCursor(Qt::PointingHandCursor);
-    alle->setStyleSheet(u"QToolButton { color: %1; border: none; padding: 0; }"_s.arg(
+    // A little room beside the text for the focus ring.
+    alle->setStyleSheet(u"QToolButton { color: %1; border: none; padding: 0 3px; }"_s.arg(
         Palet::systeemaccent().name(QColor::HexRgb)));
     m_alleLessen = alle;
     connect(m_alleLessen, &QAbstractButton::clicked, this, &Lesbladkop::alleLessenGevraagd);

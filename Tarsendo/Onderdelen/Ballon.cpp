@@ -1,5 +1,6 @@
 #include "Tarsendo/Onderdelen/Ballon.h"
 
+#include "Tarsendo/Onderdelen/Keuzeregel.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
@@ -51,10 +52,29 @@ void Ballon::paintEvent(QPaintEvent*) {
 }
 
 void Ballon::keyPressEvent(QKeyEvent* gebeurtenis) {
-    if (gebeurtenis->key() == Qt::Key_Escape) {
+    const int toets = gebeurtenis->key();
+    if (toets == Qt::Key_Escape) {
         close();
         return;
     }
+    if (gebeurtenis->modifiers() & ~Qt::KeypadModifier)
+        return QFrame::keyPressEvent(gebeurtenis);
+    // A button with the focus moves it on by the arrows itself; these come only while none has it.
+    if (toets == Qt::Key_Down || toets == Qt::Key_Up) {
+        QList<Keuzeregel*> regels;
+        for (Keuzeregel* regel : findChildren<Keuzeregel*>())
+            if (regel->isVisibleTo(this) && regel->isEnabled())
+                regels.append(regel);
+        if (!regels.isEmpty()) {
+            (toets == Qt::Key_Down ? regels.first() : regels.last())->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    if (toets == Qt::Key_Return || toets == Qt::Key_Enter)
+        if (auto* knop = qobject_cast<QAbstractButton*>(focusWidget()); knop && knop->isEnabled()) {
+            knop->click();
+            return;
+        }
     QFrame::keyPressEvent(gebeurtenis);
 }
 

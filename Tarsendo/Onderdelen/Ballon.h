@@ -3,7 +3,10 @@
 #include <QFrame>
 
 // A popover: a rounded card in its own popup window attached to an anchor. A click outside it or
-// Escape closes it, and that click goes no further, so a click on the anchor only closes it.
+// Escape closes it, and that click goes no further, so a click on the anchor only closes it. Its
+// choice rows (`Keuzeregel`) take the keys of a menu: Down and Up reach the first and the last, the
+// arrows go from row to row, and Return chooses, as it presses any button of the popover that has
+// the focus.
 class Ballon : public QFrame {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include "Kern/Basis/Voorkeuren.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Focusring.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -9,6 +10,7 @@
 #include "Tarsendo/Onderdelen/Symbooltegel.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -17,8 +19,13 @@ using namespace Qt::StringLiterals;
 
 Infoknop::Infoknop(Voorkeuren& voorkeuren, const QString& uitleg, std::optional<QString> titel,
                    QWidget* ouder)
-    : QWidget(ouder), m_voorkeuren(voorkeuren), m_uitleg(uitleg), m_sleutel(sleutel(uitleg, titel)) {
+    : QWidget(ouder)
+    , m_voorkeuren(voorkeuren)
+    , m_uitleg(uitleg)
+    , m_sleutel(sleutel(uitleg, titel))
+    , m_focusring(new Focusring(*this)) {
     setFixedSize(18, 18);
+    setFocusPolicy(Qt::TabFocus);
     setAccessibleName(uitleg);
     setCursor(Qt::PointingHandCursor);
     connect(&voorkeuren, &Voorkeuren::gewijzigd, this, [this](const QString& s) {
@@ -107,8 +114,19 @@ void Infoknop::mouseReleaseEvent(QMouseEvent*) {
     open();
 }
 
+void Infoknop::keyPressEvent(QKeyEvent* gebeurtenis) {
+    const int toets = gebeurtenis->key();
+    if (!(gebeurtenis->modifiers() & ~Qt::KeypadModifier) &&
+        (toets == Qt::Key_Space || toets == Qt::Key_Return || toets == Qt::Key_Enter)) {
+        open();
+        return;
+    }
+    QWidget::keyPressEvent(gebeurtenis);
+}
+
 void Infoknop::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
     schilder.setRenderHint(QPainter::Antialiasing);
     Iconen::teken(schilder, QRectF(2, 2, 14, 14), u"info.circle", Palet::tertiair());
+    m_focusring->teken(schilder, QRectF(rect()));
 }

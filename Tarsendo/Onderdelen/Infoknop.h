@@ -4,10 +4,12 @@
 
 #include <optional>
 
+class Focusring;
 class Voorkeuren;
 
 // The small information button beside a heading: a click opens the explanation in a balloon with the
 // button "Niet meer tonen", after which every button with the same explanation disappears for good.
+// Tab reaches it, and Space or Return opens it as a click does.
 class Infoknop : public QWidget {
     Q_OBJECT
 
@@ -28,6 +30,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent* gebeurtenis) override;
 
 private:
     void volg();
@@ -36,4 +39,5 @@ private:
     QString m_uitleg;
     QString m_sleutel;
     Ballon* m_venster = nullptr;
+    Focusring* m_focusring;
 };

@@ -3,6 +3,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Ringknop.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +24,7 @@ Materiaalstaart::Materiaalstaart(std::function<void(QMenu*)> vul, QWidget* ouder
     inkt.setColor(QPalette::WindowText, Palet::secundair());
     m_duur->setPalette(inkt);
     lagen->addWidget(m_duur);
-    auto* menuknop = new QToolButton;
+    auto* menuknop = new Ringknop;
     menuknop->setObjectName(u"menuknop"_s);
     menuknop->setAccessibleName(u"Meer"_s);
     menuknop->setAutoRaise(true);

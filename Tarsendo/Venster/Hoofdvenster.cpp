@@ -23,6 +23,10 @@ Hoofdvenster::Hoofdvenster(Werkplek& werkplek, QWidget* ouder) : QMainWindow(oud
     m_tabbladen->setTabsClosable(true);
     m_tabbladen->setMovable(true);
     m_tabbladen->tabBar()->setExpanding(true);
+    // Tab stops at the tab bar only while it shows: as the tab widget's proxy a hidden bar would still
+    // be a stop, and one that keeps the focus where it was.
+    m_tabbladen->setFocusProxy(nullptr);
+    m_tabbladen->setFocusPolicy(Qt::NoFocus);
     // The tab in front is of the page's paper; the others lie behind on the second surface.
     m_tabbladen->tabBar()->setStyleSheet(
         u"QTabBar::tab { background: %1; color: %2; border: 1px solid %3; border-top: none; "

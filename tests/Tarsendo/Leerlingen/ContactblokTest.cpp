@@ -54,11 +54,15 @@ private slots:
         QCOMPARE(blok.geenGegevens()->text(), u"Nog geen contactgegevens."_s);
         QVERIFY(!blok.notitie()->isVisible());
 
+        // A new row takes the cursor, also when the button was pressed by the keyboard.
         blok.telefoonknop()->click();
-        blok.emailknop()->click();
+        QCOMPARE(QApplication::focusWidget(), blok.rijen().value(0)->waardeveld());
+        blok.emailknop()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(blok.emailknop(), Qt::Key_Space);
         QVERIFY(!blok.geenGegevens()->isVisible());
         QCOMPARE(blok.rijen().size(), 2);
         ContactRij* email = blok.rijen()[0];
+        QCOMPARE(QApplication::focusWidget(), email->waardeveld());
         QCOMPARE(email->soort(), Soort::email);
         QCOMPARE(email->waardeveld()->placeholderText(), u"E-mailadres"_s);
         QCOMPARE(blok.rijen()[1]->waardeveld()->placeholderText(), u"Telefoon"_s);
@@ -67,8 +71,7 @@ private slots:
         QVERIFY(blok.notitie()->isVisible());
 
         // Typing goes into the copy without rebuilding the row under the cursor.
-        email->waardeveld()->setFocus();
-        QTest::keyClicks(email->waardeveld(), u"ann@school.be"_s);
+        QTest::keyClicks(QApplication::focusWidget(), u"ann@school.be"_s);
         QCOMPARE(kopie.leerling().contact.first().waarde, u"ann@school.be"_s);
         QCOMPARE(blok.rijen()[0], email);
         QVERIFY(email->waardeveld()->hasFocus());

@@ -25,6 +25,7 @@
 #include "Tarsendo/Onderdelen/EigenReden.h"
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Infoknop.h"
 #include "Tarsendo/Onderdelen/Keuzeregel.h"
 #include "Tarsendo/Onderdelen/Mailberichtknop.h"
 #include "Tarsendo/Onderdelen/Materiaalkaart.h"
@@ -431,13 +432,21 @@ void LesbladTest::tabGaatVerderMetEenFocusring() {
     if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
         QTest::qWait(300); // the picture once the bar has come to rest
     afdruk(scherm, u"lesblad-focusring-1440x900"_s);
+    // The explanation of "Opdrachten" on the way, with its ring.
     QTest::keyClick(mail, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), opdrachten);
+    auto* uitleg = qobject_cast<Infoknop*>(QApplication::focusWidget());
+    QVERIFY(uitleg);
     QCOMPARE(mail->grab().toImage(), zonder);
+    const QImage metRing = uitleg->grab().toImage();
+    QTest::keyClick(uitleg, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), opdrachten);
+    QVERIFY(uitleg->grab().toImage() != metRing);
     QCOMPARE(inhoud->toPlainText(), u"Toonladders"_s);
     QCOMPARE(opdrachten->toPlainText(), QString());
 
     QTest::keyClick(opdrachten, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), uitleg);
+    QTest::keyClick(uitleg, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), mail);
     QTest::keyClick(mail, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), inhoud);
@@ -451,6 +460,8 @@ void LesbladTest::tabGaatVerderMetEenFocusring() {
     opdrachten = blad->tekst()->eersteRij()->rechtervak()->editor();
     QTest::mouseClick(opdrachten->viewport(), Qt::LeftButton);
     QTest::keyClick(opdrachten, Qt::Key_Backtab);
+    QVERIFY(qobject_cast<Infoknop*>(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), mail);
     if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
         QTest::qWait(300);

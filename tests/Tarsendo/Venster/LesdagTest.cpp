@@ -7,8 +7,6 @@
 #include "../Lesdagopstelling.h"
 #include "../Testscherm.h"
 
-#include "../Afdruk.h"
-
 #include "Geluid/Opnamebalie.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Bibliotheek/Repertoiregegevens.h"
@@ -181,20 +179,6 @@
 #include <stdexcept>
 
 namespace {
-
-// With PALVARO_AFDRUKMAP set: the main window with a sheet over it, as the teacher sees them.
-void afdrukMetBlad(QWidget& venster, QWidget& blad, const QString& naam) {
-    if (!qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
-        return;
-    const QRect geheel = venster.geometry().united(blad.geometry());
-    QPixmap beeld(geheel.size());
-    beeld.fill(Qt::darkGray);
-    QPainter verf(&beeld);
-    verf.drawPixmap(venster.geometry().topLeft() - geheel.topLeft(), venster.grab());
-    verf.drawPixmap(blad.geometry().topLeft() - geheel.topLeft(), blad.grab());
-    verf.end();
-    beeld.save(qEnvironmentVariable("PALVARO_AFDRUKMAP") + u'/' + naam + u".png"_s);
-}
 
 // The shown tick of a piece of the lesson, "Etude 4 meesturen".
 QCheckBox* stukvinkje(QWidget* waar, const QString& titel) {
@@ -622,14 +606,17 @@ private slots:
         QVERIFY(opnames->findChild<Materiaalleeg*>(u"leeg"_s)->isVisibleTo(opnames));
         QVERIFY(opnames->findChild<QAbstractButton*>(u"opnemen"_s)->isEnabled());
         QPlainTextEdit* inhoud = lesblad()->tekst()->eersteRij()->linkervak()->editor();
+        // A click once the sheet shows puts the cursor in the field.
+        QTRY_VERIFY(inhoud->isVisible());
         QTest::mouseClick(inhoud->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), inhoud);
         typ(inhoud, u"Toonladders en Für Elise"_s);
         // The sheet saves by itself a moment after the typing stops.
         QTRY_COMPARE_WITH_TIMEOUT(les(lesId(emma, dag)).value_or(Les()).lesinhoud,
                                   u"Toonladders en Für Elise"_s, 10000);
-        // On to "Opdrachten" by the keyboard alone: Tab types no tab character.
+        // On to "Opdrachten" by the keyboard alone, past its explanation: Tab types no tab character.
         QPlainTextEdit* volgende = lesblad()->tekst()->eersteRij()->rechtervak()->editor();
-        for (int i = 0; i < 4 && !volgende->hasFocus(); ++i)
+        for (int i = 0; i < 5 && !volgende->hasFocus(); ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(volgende->hasFocus());
         QCOMPARE(inhoud->toPlainText(), u"Toonladders en Für Elise"_s);
