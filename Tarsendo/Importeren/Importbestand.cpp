@@ -22,32 +22,6 @@ QString Importbestand::teGroot(const QString& bestandsnaam) {
            u"\u201D is groter dan 5 MB; zo groot is geen lijst. Kies het bestand met je lijst."_s;
 }
 
-std::optional<QString> Importbestand::geenLijst(const Bestandstekst& gelezen, const QString& bestandsnaam) {
-    if (gelezen.geenTekst)
-        return u"\u201C"_s + bestandsnaam +
-               u"\u201D is geen tekstlijst: er staat iets anders in, zoals een foto. Open je lijst in Excel "
-               u"of "
-               u"LibreOffice Calc en bewaar ze als CSV; daarna lukt het wel."_s;
-    const QList<qsizetype>& regels = gelezen.gemengdeRegels;
-    if (regels.isEmpty())
-        return std::nullopt;
-    // A file of mixed lines throughout is named by its first few.
-    constexpr qsizetype genoemd = 5;
-    QStringList nummers;
-    for (qsizetype i = 0; i < std::min(regels.size(), genoemd); ++i)
-        nummers.append(QString::number(regels[i]));
-    if (regels.size() > genoemd)
-        nummers.append(u"nog "_s + QString::number(regels.size() - genoemd) + u" andere"_s);
-    const QString laatste = nummers.takeLast();
-    const QString welke = nummers.isEmpty() ? u"regel "_s + laatste
-                                            : u"de regels "_s + nummers.join(u", "_s) + u" en "_s + laatste;
-    return u"In "_s + welke +
-           u" staan letters in twee tekensets door elkaar (UTF-8 en Windows-1252), zodat niet zeker is hoe "
-           u"de namen gespeld zijn; er is niets gelezen. Kijk de letters met accenten in "_s +
-           (regels.size() == 1 ? u"die regel"_s : u"die regels"_s) +
-           u" na, bewaar de lijst als CSV (UTF-8) en kies ze opnieuw."_s;
-}
-
 QString Importbestand::openAanhalingsteken(qsizetype regel) {
     const QString nummer = QString::number(regel);
     return u"Het aanhalingsteken in regel "_s + nummer +

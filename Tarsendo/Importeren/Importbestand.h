@@ -24,12 +24,9 @@ bool leesbaar(const QString& extensie);
 QString onleesbaar(const QString& extensie);
 // The message for a file over `grootste`.
 QString teGroot(const QString& bestandsnaam);
-// The message for bytes that are no list to read (`leesBestandstekst`): no text at all, or lines in two
-// encodings at once, named; none for a list.
-std::optional<QString> geenLijst(const Bestandstekst& gelezen, const QString& bestandsnaam);
-// The message that a quote in that row of the table is never closed (`Csvtabel::openAanhalingsteken`).
+// The message that a quote on that line of the text is never closed (`Csvtabel::openAanhalingsteken`).
 QString openAanhalingsteken(qsizetype regel);
-// The message that a quote in one row is closed in the middle of a cell of a later one
+// The message that a quote on one line is closed in the middle of a cell of a later one
 // (`Csvtabel::verdwaaldAanhalingsteken`).
 QString verdwaaldAanhalingsteken(const Csvtabel::Verdwaald& verdwaald);
 // Both messages of the quotes the table read as plain characters, one after the other; none when every

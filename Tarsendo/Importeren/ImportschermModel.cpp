@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Csvtekst.h"
 #include "Kern/Basis/Lijsten.h"
+#include "Kern/Basis/Lijstweigering.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Leerlingen/Leerlingimport.h"
 #include "Tarsendo/Importeren/Importbestand.h"
@@ -149,13 +150,13 @@ bool ImportschermModel::leesBestand(const QString& pad) {
         meld();
         return false;
     }
-    Bestandstekst gelezen = leesBestandstekst(std::get<QByteArray>(inhoud));
-    if (std::optional<QString> geenLijst = Importbestand::geenLijst(gelezen, info.fileName())) {
-        m_fout = std::move(geenLijst);
+    std::variant<QString, Lijstweigering> gelezen = lijsttekst(std::get<QByteArray>(inhoud));
+    if (const Lijstweigering* weigering = std::get_if<Lijstweigering>(&gelezen)) {
+        m_fout = weigering->melding(info.fileName());
         meld();
         return false;
     }
-    m_tekst = std::move(gelezen.tekst);
+    m_tekst = std::move(std::get<QString>(gelezen));
     m_bestandsnaam = info.fileName();
     verwerkTekst();
     meld();

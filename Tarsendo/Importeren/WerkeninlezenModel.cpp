@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Csvtekst.h"
+#include "Kern/Basis/Lijstweigering.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Tarsendo/Importeren/Importbestand.h"
 
@@ -290,13 +291,13 @@ bool WerkeninlezenModel::leesBestand(const QUrl& url) {
         zetFout(*fout);
         return false;
     }
-    Bestandstekst gelezen = leesBestandstekst(std::get<QByteArray>(inhoud));
-    if (std::optional<QString> geenLijst = Importbestand::geenLijst(gelezen, naam)) {
-        zetFout(std::move(geenLijst));
+    const std::variant<QString, Lijstweigering> gelezen = lijsttekst(std::get<QByteArray>(inhoud));
+    if (const Lijstweigering* weigering = std::get_if<Lijstweigering>(&gelezen)) {
+        zetFout(weigering->melding(naam));
         return false;
     }
     m_bestandsnaam = naam;
-    zetTekst(gelezen.tekst);
+    zetTekst(std::get<QString>(gelezen));
     emit gewijzigd();
     return true;
 }

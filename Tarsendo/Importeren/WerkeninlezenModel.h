@@ -128,7 +128,7 @@ public:
 
     // A file's text into the editor, without going on; false, with the reason in `fout`, when the
     // file cannot be read, is larger than a list (`Importbestand::grootste`, refused unread) or is no
-    // list (`Importbestand::geenLijst`).
+    // list (`lijsttekst`).
     bool leesBestand(const QUrl& url);
     // "Kolommen toewijzen".
     void verwerkTekst();
