@@ -6,6 +6,7 @@
 #include "Kern/Basis/Lijstweigering.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Leerlingen/Leerlingimport.h"
+#include "Kern/Leerlingen/Leerlingwaarden.h"
 #include "Tarsendo/Importeren/Importbestand.h"
 
 #include <QFileInfo>
@@ -122,7 +123,10 @@ std::optional<QString> ImportschermModel::laadmelding() const {
 std::optional<QString> ImportschermModel::aanhalingstekenmelding() const {
     if (m_raster.isEmpty())
         return std::nullopt;
-    return Importbestand::aanhalingstekens(m_openAanhalingsteken, m_verdwaaldAanhalingsteken);
+    return Importbestand::aanhalingstekens(
+        m_openAanhalingsteken, m_verdwaaldAanhalingsteken,
+        Importbestand::meerregeligeCel(m_raster, m_regels, m_kopregel ? 1 : 0, m_toewijzing,
+                                       Leerlingimport::kolommen(), &Leerlingimport::eenregelig));
 }
 
 std::optional<QString> ImportschermModel::grootBestandmelding() const {
@@ -166,6 +170,7 @@ bool ImportschermModel::leesBestand(const QString& pad) {
 void ImportschermModel::verwerkTekst() {
     Csvtabel tabel = leesCsvtabel(m_tekst);
     m_raster = std::move(tabel.rijen);
+    m_regels = std::move(tabel.regels);
     m_openAanhalingsteken = tabel.openAanhalingsteken;
     m_verdwaaldAanhalingsteken = tabel.verdwaaldAanhalingsteken;
     if (m_raster.isEmpty()) {

@@ -203,7 +203,11 @@ QString WerkeninlezenModel::gevonden() const {
 std::optional<QString> WerkeninlezenModel::aanhalingstekenmelding() const {
     if (m_raster.isEmpty())
         return std::nullopt;
-    return Importbestand::aanhalingstekens(m_openAanhalingsteken, m_verdwaaldAanhalingsteken);
+    // Every works column is one line.
+    return Importbestand::aanhalingstekens(
+        m_openAanhalingsteken, m_verdwaaldAanhalingsteken,
+        Importbestand::meerregeligeCel(m_raster, m_regels, m_kopregel ? 1 : 0, m_toewijzing,
+                                       Werkimport::kolommen(), [](const QString&) { return true; }));
 }
 
 QStringList WerkeninlezenModel::meldingen() const {
@@ -305,6 +309,7 @@ bool WerkeninlezenModel::leesBestand(const QUrl& url) {
 void WerkeninlezenModel::verwerkTekst() {
     Csvtabel tabel = leesCsvtabel(m_tekst);
     m_raster = std::move(tabel.rijen);
+    m_regels = std::move(tabel.regels);
     m_openAanhalingsteken = tabel.openAanhalingsteken;
     m_verdwaaldAanhalingsteken = tabel.verdwaaldAanhalingsteken;
     if (m_raster.isEmpty()) {
