@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything, runs every test and builds the optimised program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/vereisten.sh
@@ -19,3 +19,9 @@ bash scripts/bouw.sh
 # The browser engine's sandbox does not run as root, as CI does.
 export QTWEBENGINE_DISABLE_SANDBOX=1
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+# The program a teacher runs is optimised, as scripts/start.sh builds it, and gcc warns at -O3 of what it
+# does not see unoptimised: with CI set those warnings stop the build there too. The program only, not
+# its tests.
+source scripts/programma.sh
+bouw_programma build-gebruik

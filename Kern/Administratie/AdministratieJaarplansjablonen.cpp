@@ -143,5 +143,7 @@ std::variant<Rekenbladinlezing, QString> Administratie::leesRekenbladIn(const QB
         return Jaarplansjabloonbestand::beschrijving(*fout);
     if (const auto* fout = std::get_if<Eigendoelenbestand::Fout>(&uitkomst))
         return Eigendoelenbestand::beschrijving(*fout);
+    if (const auto* weigering = std::get_if<Lijstweigering>(&uitkomst))
+        return weigering->melding();
     return std::get<OnbekendRekenblad>(uitkomst).melding();
 }

@@ -97,9 +97,45 @@ QString alsUtf16(QByteArrayView bytes, Utf16 volgorde) {
     return decoder.decode(bytes);
 }
 
+// UTF-16 without a mark in another script (Greek, Cyrillic, CJK): there only the characters below 128
+// (the separators and line breaks among them) put a NUL on their side of the pair, so the NULs are few
+// but on one side. Text of one byte per character holds no NUL at all: two on one side are enough when
+// the bytes read as UTF-16 without a control character or half a surrogate pair.
+std::optional<QString> alsUtf16ZonderMerk(QByteArrayView bytes) {
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    qsizetype even = 0;
+    qsizetype oneven = 0;
+    for (qsizetype i = 0; i < bytes.size(); i += 2) {
+        even += bytes[i] == '\0';
+        oneven += bytes[i + 1] == '\0';
+    }
+    // Now and then a character has a NUL on the other side too (U+4E00, 一; U+AC00, 가).
+    Utf16 volgorde = Utf16::nee;
+    if (oneven >= 2 && oneven > even)
+        volgorde = Utf16::littleEndian;
+    else if (even >= 2 && even > oneven)
+        volgorde = Utf16::bigEndian;
+    if (volgorde == Utf16::nee)
+        return std::nullopt;
+    QString tekst = alsUtf16(bytes, volgorde);
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar c = tekst[i];
+        if (Stuurtekens::isStuurteken(c.unicode()) || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF ||
+            c.isLowSurrogate())
+            return std::nullopt;
+        if (c.isHighSurrogate()) {
+            if (i + 1 >= tekst.size() || !tekst[i + 1].isLowSurrogate())
+                return std::nullopt;
+            ++i;
+        }
+    }
+    return tekst;
+}
+
 // Each line as what it is: UTF-8 when it is valid UTF-8 that gives fewer than four replacement
-// characters, else Windows-1252. A line that is not valid UTF-8 yet holds a UTF-8 character has two
-// encodings in it; it is read as Windows-1252 and counted.
+// characters, else Windows-1252. A line that is read as Windows-1252 yet holds a UTF-8 character (other
+// than the replacement characters) has two encodings in it; it is counted.
 void alsRegels(QByteArrayView bytes, Bestandstekst& uit) {
     uit.tekst.reserve(bytes.size());
     QStringDecoder utf8(QStringDecoder::Utf8,
@@ -117,7 +153,13 @@ void alsRegels(QByteArrayView bytes, Bestandstekst& uit) {
             continue;
         }
         uit.tekst += alsWindows1252(regel);
-        if (utf8.hasError() && houdtUtf8Teken(regel))
+        // Valid UTF-8 read as Windows-1252 for its replacement characters loses any other letter it
+        // holds in UTF-8 ("Chloë" would become "ChloÃ«") as much as a line of both encodings does.
+        const bool andereLetter =
+            !utf8.hasError() && std::any_of(gelezen.cbegin(), gelezen.cend(), [](QChar c) {
+                return c.unicode() >= 0x80 && c != QChar::ReplacementCharacter;
+            });
+        if (andereLetter || (utf8.hasError() && houdtUtf8Teken(regel)))
             uit.gemengdeRegels.append(nummer);
     }
 }
@@ -134,13 +176,16 @@ public:
     QStringView regel() const { return m_regel; }
     qsizetype plek() const { return m_plek; }
     void ga(qsizetype plek) { m_plek = plek; }
-    // The same place in the whole text.
+    // The same place in the whole text, and the number of its line there (1-based).
     qsizetype tekstplek() const { return m_regelbegin + m_plek; }
-    // Goes on from there, the start of a character.
-    void zetTekstplek(qsizetype plek) {
+    qsizetype regelnummer() const { return m_nummer; }
+    // Goes on from there, the start of a character on line `nummer`.
+    void zetTekstplek(qsizetype plek, qsizetype nummer) {
         m_regelbegin = plek;
         m_regel = {};
         m_plek = 0;
+        // The rest of that line is walked as a line of its own.
+        m_nummer = nummer - 1;
     }
 
     // Whether a character begins at `i` of the line, and where the one from there ends.
@@ -164,6 +209,7 @@ public:
         m_plek = 0;
         if (m_regelbegin >= m_tekst.size())
             return false;
+        ++m_nummer;
         qsizetype einde = m_regelbegin;
         bool eenvoudig = true;
         const char16_t* tekens = m_tekst.utf16();
@@ -195,6 +241,7 @@ private:
     qsizetype m_regelbegin = 0;
     QStringView m_regel;
     qsizetype m_plek = 0;
+    qsizetype m_nummer = 0;
     std::optional<QTextBoundaryFinder> m_grenzen;
 };
 
@@ -237,6 +284,8 @@ Bestandstekst leesBestandstekst(const QByteArray& data) {
     Bestandstekst uit;
     if (const Utf16 volgorde = utf16(bytes); volgorde != Utf16::nee) {
         uit.tekst = alsUtf16(bytes, volgorde);
+    } else if (std::optional<QString> zonderMerk = alsUtf16ZonderMerk(bytes)) {
+        uit.tekst = *std::move(zonderMerk);
     } else {
         // The mark is gone already; a second one stays in the text.
         QStringDecoder utf8(QStringDecoder::Utf8,
@@ -279,6 +328,11 @@ QChar scheidingsteken(QStringView tekst) {
         qsizetype opening = 0;
         for (qsizetype i = 0; i < stuk.size(); ++i) {
             if (stuk[i] == u'"') {
+                // Two quotes inside quotes are one character of the cell, as they are to the reader.
+                if (tussenAanhalingstekens && i + 1 < stuk.size() && stuk[i + 1] == u'"') {
+                    ++i;
+                    continue;
+                }
                 tussenAanhalingstekens = !tussenAanhalingstekens;
                 opening = i;
             } else if (!tussenAanhalingstekens && stuk[i] == u'\t') {
@@ -319,6 +373,7 @@ Csvtabel leesCsvtabel(QStringView tekst) {
     // Where the open quote began: the walk goes back there when the text ends inside it, or when its
     // quoting held a line break and does not end a cell as quoting must.
     qsizetype na = 0;
+    qsizetype naRegel = 0;
     qsizetype celVoor = 0;
     bool bijBegin = false;
     bool overRegel = false;
@@ -336,9 +391,8 @@ Csvtabel leesCsvtabel(QStringView tekst) {
         begonnen = false;
         nagekeken = 0;
     };
-    // The quote that closed the first stray quoting, until the walk that reads its opening as a plain
-    // character passes it again and names its row.
-    std::optional<qsizetype> sluitplek;
+    // The line the row being read begins on.
+    qsizetype rijbegin = 1;
     const auto eindigRij = [&] {
         eindigCel();
         bool leeg = true;
@@ -350,8 +404,10 @@ Csvtabel leesCsvtabel(QStringView tekst) {
             leeg = leeg && c.isEmpty();
         }
         const qsizetype breedte = rij.size();
-        if (!leeg)
+        if (!leeg) {
             uit.rijen.append(std::move(rij));
+            uit.regels.append(rijbegin);
+        }
         rij.clear();
         rij.reserve(breedte);
     };
@@ -374,7 +430,7 @@ Csvtabel leesCsvtabel(QStringView tekst) {
         cel += u'"';
         begonnen = true;
         tussenAanhalingstekens = false;
-        tekens.zetTekstplek(na);
+        tekens.zetTekstplek(na, naRegel);
     };
     // What the walk looks at: a quote, a control character (left out) and, outside quotes, the
     // separator and a line break. Everything else joins the cell a run at a time. The characters
@@ -390,10 +446,6 @@ Csvtabel leesCsvtabel(QStringView tekst) {
         return Stuurtekens::isStuurteken(t) || (!tussenAanhalingstekens && Bijsnijden::isRegeleinde(t));
     };
     for (;;) {
-        if (sluitplek && tekens.tekstplek() >= *sluitplek) {
-            uit.verdwaaldAanhalingsteken->sluiting = uit.rijen.size() + 1;
-            sluitplek.reset();
-        }
         const QStringView regel = tekens.regel();
         const qsizetype i = tekens.plek();
         if (i >= regel.size()) {
@@ -404,7 +456,7 @@ Csvtabel leesCsvtabel(QStringView tekst) {
             if (!tussenAanhalingstekens)
                 break;
             if (!uit.openAanhalingsteken)
-                uit.openAanhalingsteken = uit.rijen.size() + 1;
+                uit.openAanhalingsteken = naRegel;
             alsTeken();
             continue;
         }
@@ -437,6 +489,7 @@ Csvtabel leesCsvtabel(QStringView tekst) {
                 tussenAanhalingstekens = true;
                 tekens.ga(einde);
                 na = tekens.tekstplek();
+                naRegel = tekens.regelnummer();
                 celVoor = cel.size();
             } else if (einde < regel.size() && regel[einde] == u'"' && tekens.einde(einde) == einde + 1) {
                 cel += u'"';
@@ -444,10 +497,8 @@ Csvtabel leesCsvtabel(QStringView tekst) {
             } else if (overRegel && (!bijBegin || !eindigtCel(regel, einde))) {
                 // Quoting over line breaks that begins or ends in the middle of a cell is no quoted
                 // cell but a stray quote, which would take the lines between into one cell.
-                if (!uit.verdwaaldAanhalingsteken) {
-                    uit.verdwaaldAanhalingsteken = Csvtabel::Verdwaald{uit.rijen.size() + 1, 0};
-                    sluitplek = tekens.tekstplek();
-                }
+                if (!uit.verdwaaldAanhalingsteken)
+                    uit.verdwaaldAanhalingsteken = Csvtabel::Verdwaald{naRegel, tekens.regelnummer()};
                 alsTeken();
             } else {
                 tussenAanhalingstekens = false;
@@ -455,6 +506,7 @@ Csvtabel leesCsvtabel(QStringView tekst) {
             }
         } else if (regeleinde) {
             eindigRij();
+            rijbegin = tekens.regelnummer() + 1;
             tekens.ga(einde);
         } else {
             eindigCel();
@@ -467,6 +519,20 @@ Csvtabel leesCsvtabel(QStringView tekst) {
 
 QList<QStringList> csvRijen(QStringView tekst) {
     return leesCsvtabel(tekst).rijen;
+}
+
+std::pair<qsizetype, qsizetype> celregels(const QStringList& rij, qsizetype regel, qsizetype kolom) {
+    const auto regeleinden = [](QStringView cel) {
+        qsizetype n = 0;
+        for (qsizetype i = 0; i < cel.size(); ++i)
+            n += Bijsnijden::isRegeleinde(cel[i].unicode()) &&
+                 !(cel[i] == u'\n' && i > 0 && cel[i - 1] == u'\r');
+        return n;
+    };
+    qsizetype eerste = regel;
+    for (qsizetype k = 0; k < kolom && k < rij.size(); ++k)
+        eerste += regeleinden(rij[k]);
+    return {eerste, eerste + (kolom < rij.size() ? regeleinden(rij[kolom]) : 0)};
 }
 
 namespace {

@@ -106,8 +106,11 @@ QString Kolommen::waarde(Kolom kolom, const QStringList& rij) const {
 Uitkomst lees(const QByteArray& bytes, const QStringList& rubrieknamen) {
     if (bytes.size() > grootsteBestand)
         return Fout::teGroot;
+    std::variant<QString, Lijstweigering> tekst = lijsttekst(bytes);
+    if (Lijstweigering* weigering = std::get_if<Lijstweigering>(&tekst))
+        return std::move(*weigering);
     // The CSV layer already leaves out rows of only empty cells, so a row's number counts kept rows.
-    const QList<QStringList> rijen = csvRijen(bestandstekst(bytes));
+    const QList<QStringList> rijen = csvRijen(std::get<QString>(tekst));
     std::optional<Kolommen> kolommen;
     qsizetype eersteRij = 0; // the row after the header
     while (!kolommen && eersteRij < rijen.size())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Basis/Csvbestand.h"
+#include "Kern/Basis/Lijstweigering.h"
 #include "Kern/Jaarplannen/Onderwijsdoel.h"
 #include "Kern/Jaarplannen/Onderwijsdoelen.h"
 
@@ -31,7 +32,8 @@ enum class Fout { onleesbaar, leeg, teGroot };
 // The Dutch text shown to the teacher.
 QString beschrijving(Fout fout);
 
-using Uitkomst = std::variant<Inlezing, Fout>;
+// Bytes that are no list (`lijsttekst`) are refused as the imports refuse them.
+using Uitkomst = std::variant<Inlezing, Fout, Lijstweigering>;
 
 // Larger files are refused before they are read: no sheet of goals comes near this size, and the
 // rows of such a file would take many times its size in memory.
@@ -53,8 +55,9 @@ private:
     std::array<qsizetype, 5> m_positie{-1, -1, -1, -1, -1};
 };
 
-// The goals of a sheet (UTF-8 or Windows-1252; tab, ";" or ","), or `onleesbaar` without a header
-// row, `leeg` without any goal (its warnings dropped), `teGroot` above `grootsteBestand`.
+// The goals of a sheet (UTF-8, Windows-1252 or UTF-16; tab, ";" or ","), or `onleesbaar` without a
+// header row, `leeg` without any goal (its warnings dropped), `teGroot` above `grootsteBestand`, the
+// refusal of bytes that are no list.
 Uitkomst lees(const QByteArray& bytes, const QStringList& rubrieknamen);
 // `lees` of a file's bytes; a file above `grootsteBestand` is refused without reading it, and a file
 // that cannot be read is `onleesbaar`.

@@ -220,7 +220,10 @@ QString voorbeeldtekst() {
 }
 
 Uitkomst lees(const QByteArray& bytes, const Doelenbron& doelenbron) {
-    const QList<QStringList> rijen = csvRijen(bestandstekst(bytes));
+    std::variant<QString, Lijstweigering> tekst = lijsttekst(bytes);
+    if (Lijstweigering* weigering = std::get_if<Lijstweigering>(&tekst))
+        return std::move(*weigering);
+    const QList<QStringList> rijen = csvRijen(std::get<QString>(tekst));
     qsizetype kop = 0;
     std::optional<Kolomplaatsen> plaatsen;
     for (; kop < rijen.size() && !plaatsen; ++kop)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Academies/Leerjaar.h"
+#include "Kern/Basis/Lijstweigering.h"
 #include "Kern/Jaarplannen/Doelenbron.h"
 #include "Kern/Jaarplannen/Jaarplansjabloon.h"
 
@@ -53,7 +54,8 @@ struct Inlezing {
 enum class Fout { onleesbaar, leeg };
 QString beschrijving(Fout fout);
 
-using Uitkomst = std::variant<Inlezing, Fout>;
+// Bytes that are no list (`lijsttekst`) are refused as the imports refuse them.
+using Uitkomst = std::variant<Inlezing, Fout, Lijstweigering>;
 
 // Where each column stands in the file; -1 when it is missing.
 using Kolomplaatsen = std::array<qsizetype, 11>;

@@ -15,9 +15,11 @@
 // tried as own curriculum goals. Reads only; storing what it found is the store's.
 namespace Rekenbladlezing {
 
-// A template file that names no template is `leeg` and is not tried as goals.
-using Uitkomst = std::variant<Jaarplansjabloonbestand::Inlezing, Eigendoelenbestand::Inlezing,
-                              Jaarplansjabloonbestand::Fout, Eigendoelenbestand::Fout, OnbekendRekenblad>;
+// A template file that names no template is `leeg` and is not tried as goals; nor are bytes that are no
+// list.
+using Uitkomst =
+    std::variant<Jaarplansjabloonbestand::Inlezing, Eigendoelenbestand::Inlezing,
+                 Jaarplansjabloonbestand::Fout, Eigendoelenbestand::Fout, OnbekendRekenblad, Lijstweigering>;
 
 Uitkomst lees(const QByteArray& bytes, const Doelenbron& doelenbron,
               const QStringList& rubrieknamen = Onderwijsdoelen::rubrieknamen());

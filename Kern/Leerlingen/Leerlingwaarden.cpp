@@ -30,6 +30,11 @@ Contactgegeven nieuwContact(Contactgegeven::Soort soort, const QString& waarde) 
 
 } // namespace
 
+bool eenregelig(const QString& sleutel) {
+    // The note is the one field of several lines; a name, an address or a code is one line.
+    return sleutel != u"Notitie";
+}
+
 QString cel(const QString& sleutel, const QList<qsizetype>& toewijzing, const QStringList& rij) {
     const QList<Kolomveld>& lijst = kolommen();
     qsizetype plek = -1;
@@ -44,10 +49,7 @@ QString cel(const QString& sleutel, const QList<qsizetype>& toewijzing, const QS
     const qsizetype kolom = toewijzing[plek];
     if (kolom < 0 || kolom >= rij.size())
         return QString();
-    // The note is the one field of several lines; a name, an address or a code is one line.
-    if (sleutel == u"Notitie")
-        return rij[kolom];
-    return Stuurtekens::opEenRegel(rij[kolom]);
+    return eenregelig(sleutel) ? Stuurtekens::opEenRegel(rij[kolom]) : rij[kolom];
 }
 
 std::optional<Academie> zoekAcademie(const QString& tekst, const QList<Academie>& academies) {

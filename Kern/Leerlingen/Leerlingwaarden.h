@@ -16,9 +16,11 @@ struct Leerjaar;
 // Dutch warning to the caller's list.
 namespace Leerlingimport {
 
+// Whether the column with that key is read on one line: all but the note.
+bool eenregelig(const QString& sleutel);
 // The cell of the column with that key (compared exactly) under the assignment (per column of
 // `kolommen`, the file column or -1), as the CSV reader gave it, on one line
-// (`Stuurtekens::opEenRegel`) but for the note; "" for an unknown key, an unassigned column or a row
+// (`Stuurtekens::opEenRegel`) where `eenregelig`; "" for an unknown key, an unassigned column or a row
 // too short.
 QString cel(const QString& sleutel, const QList<qsizetype>& toewijzing, const QStringList& rij);
 // The first academy, in order, whose name or else abbreviation has the text's search form.

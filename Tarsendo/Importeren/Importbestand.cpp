@@ -1,8 +1,12 @@
 #include "Tarsendo/Importeren/Importbestand.h"
 
+#include "Kern/Basis/Bijsnijden.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -20,32 +24,6 @@ QString Importbestand::onleesbaar(const QString& extensie) {
 QString Importbestand::teGroot(const QString& bestandsnaam) {
     return u"\u201C"_s + bestandsnaam +
            u"\u201D is groter dan 5 MB; zo groot is geen lijst. Kies het bestand met je lijst."_s;
-}
-
-std::optional<QString> Importbestand::geenLijst(const Bestandstekst& gelezen, const QString& bestandsnaam) {
-    if (gelezen.geenTekst)
-        return u"\u201C"_s + bestandsnaam +
-               u"\u201D is geen tekstlijst: er staat iets anders in, zoals een foto. Open je lijst in Excel "
-               u"of "
-               u"LibreOffice Calc en bewaar ze als CSV; daarna lukt het wel."_s;
-    const QList<qsizetype>& regels = gelezen.gemengdeRegels;
-    if (regels.isEmpty())
-        return std::nullopt;
-    // A file of mixed lines throughout is named by its first few.
-    constexpr qsizetype genoemd = 5;
-    QStringList nummers;
-    for (qsizetype i = 0; i < std::min(regels.size(), genoemd); ++i)
-        nummers.append(QString::number(regels[i]));
-    if (regels.size() > genoemd)
-        nummers.append(u"nog "_s + QString::number(regels.size() - genoemd) + u" andere"_s);
-    const QString laatste = nummers.takeLast();
-    const QString welke = nummers.isEmpty() ? u"regel "_s + laatste
-                                            : u"de regels "_s + nummers.join(u", "_s) + u" en "_s + laatste;
-    return u"In "_s + welke +
-           u" staan letters in twee tekensets door elkaar (UTF-8 en Windows-1252), zodat niet zeker is hoe "
-           u"de namen gespeld zijn; er is niets gelezen. Kijk de letters met accenten in "_s +
-           (regels.size() == 1 ? u"die regel"_s : u"die regels"_s) +
-           u" na, bewaar de lijst als CSV (UTF-8) en kies ze opnieuw."_s;
 }
 
 QString Importbestand::openAanhalingsteken(qsizetype regel) {
@@ -66,13 +44,58 @@ QString Importbestand::verdwaaldAanhalingsteken(const Csvtabel::Verdwaald& verdw
            opening + u" en "_s + sluiting + u" na voor je verdergaat."_s;
 }
 
+std::optional<QString> Importbestand::meerregeligeCel(const QList<QStringList>& rijen,
+                                                      const QList<qsizetype>& regels, qsizetype vanaf,
+                                                      const QList<qsizetype>& toewijzing,
+                                                      const QList<Leerlingimport::Kolomveld>& velden,
+                                                      const std::function<bool(const QString&)>& eenregelig) {
+    std::optional<std::pair<qsizetype, qsizetype>> eerste;
+    QString veld;
+    qsizetype andere = 0;
+    for (qsizetype r = std::max<qsizetype>(vanaf, 0); r < rijen.size() && r < regels.size(); ++r) {
+        const QStringList& rij = rijen[r];
+        for (qsizetype v = 0; v < velden.size() && v < toewijzing.size(); ++v) {
+            const qsizetype kolom = toewijzing[v];
+            if (kolom < 0 || kolom >= rij.size() || !eenregelig(velden[v].sleutel))
+                continue;
+            // A line break at either end only leaves the cell; one between its text joins two lines.
+            const QString binnen = Bijsnijden::witruimteEnRegeleinden(rij[kolom]);
+            if (std::none_of(binnen.cbegin(), binnen.cend(),
+                             [](QChar c) { return Bijsnijden::isRegeleinde(c.unicode()); }))
+                continue;
+            if (eerste) {
+                ++andere;
+                continue;
+            }
+            eerste = celregels(rij, regels[r], kolom);
+            veld = velden[v].sleutel;
+        }
+    }
+    if (!eerste)
+        return std::nullopt;
+    const QString van = QString::number(eerste->first);
+    const QString tot = QString::number(eerste->second);
+    QString zin = u"Het aanhalingsteken in regel "_s + van + u" wordt pas in regel "_s + tot +
+                  u" gesloten, zodat die regels samen \u00E9\u00E9n cel zijn. Die cel komt in "_s + veld +
+                  u" terecht, op \u00E9\u00E9n regel; kijk regel "_s + van + u" tot "_s + tot +
+                  u" na voor je verdergaat."_s;
+    if (andere == 1)
+        zin += u" Zo loopt nog 1 andere cel over meer regels."_s;
+    else if (andere > 1)
+        zin += u" Zo lopen nog "_s + QString::number(andere) + u" andere cellen over meer regels."_s;
+    return zin;
+}
+
 std::optional<QString> Importbestand::aanhalingstekens(const std::optional<qsizetype>& open,
-                                                       const std::optional<Csvtabel::Verdwaald>& verdwaald) {
+                                                       const std::optional<Csvtabel::Verdwaald>& verdwaald,
+                                                       const std::optional<QString>& meerregelig) {
     QStringList zinnen;
     if (verdwaald)
         zinnen.append(verdwaaldAanhalingsteken(*verdwaald));
     if (open)
         zinnen.append(openAanhalingsteken(*open));
+    if (meerregelig)
+        zinnen.append(*meerregelig);
     if (zinnen.isEmpty())
         return std::nullopt;
     return zinnen.join(u' ');

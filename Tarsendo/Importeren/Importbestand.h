@@ -1,9 +1,12 @@
 #pragma once
 
 #include "Kern/Basis/Csvtekst.h"
+#include "Kern/Leerlingen/Leerlingimport.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -24,18 +27,24 @@ bool leesbaar(const QString& extensie);
 QString onleesbaar(const QString& extensie);
 // The message for a file over `grootste`.
 QString teGroot(const QString& bestandsnaam);
-// The message for bytes that are no list to read (`leesBestandstekst`): no text at all, or lines in two
-// encodings at once, named; none for a list.
-std::optional<QString> geenLijst(const Bestandstekst& gelezen, const QString& bestandsnaam);
-// The message that a quote in that row of the table is never closed (`Csvtabel::openAanhalingsteken`).
+// The message that a quote on that line of the text is never closed (`Csvtabel::openAanhalingsteken`).
 QString openAanhalingsteken(qsizetype regel);
-// The message that a quote in one row is closed in the middle of a cell of a later one
+// The message that a quote on one line is closed in the middle of a cell of a later one
 // (`Csvtabel::verdwaaldAanhalingsteken`).
 QString verdwaaldAanhalingsteken(const Csvtabel::Verdwaald& verdwaald);
-// Both messages of the quotes the table read as plain characters, one after the other; none when every
-// quote was in order.
+// The message that a quoted cell over several lines goes to a field of one line (`eenregelig` of its
+// key), which takes those lines as one: the first such cell of the rows from `vanaf` (`regels` says
+// where each begins, `Csvtabel::regels`) under the assignment (per field the file column or -1),
+// with its lines, and how many more there are; none when no such cell is assigned.
+std::optional<QString> meerregeligeCel(const QList<QStringList>& rijen, const QList<qsizetype>& regels,
+                                       qsizetype vanaf, const QList<qsizetype>& toewijzing,
+                                       const QList<Leerlingimport::Kolomveld>& velden,
+                                       const std::function<bool(const QString& sleutel)>& eenregelig);
+// The messages of the quotes the table read as plain characters and of a cell over several lines,
+// one after the other; none when every quote was in order.
 std::optional<QString> aanhalingstekens(const std::optional<qsizetype>& open,
-                                        const std::optional<Csvtabel::Verdwaald>& verdwaald);
+                                        const std::optional<Csvtabel::Verdwaald>& verdwaald,
+                                        const std::optional<QString>& meerregelig = std::nullopt);
 
 // The bytes of the file at a path; nothing when it is no file or cannot be read.
 using Lezer = std::function<std::optional<QByteArray>(const QString& pad)>;

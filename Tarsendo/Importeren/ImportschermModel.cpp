@@ -3,8 +3,10 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Csvtekst.h"
 #include "Kern/Basis/Lijsten.h"
+#include "Kern/Basis/Lijstweigering.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Leerlingen/Leerlingimport.h"
+#include "Kern/Leerlingen/Leerlingwaarden.h"
 #include "Tarsendo/Importeren/Importbestand.h"
 
 #include <QFileInfo>
@@ -121,7 +123,10 @@ std::optional<QString> ImportschermModel::laadmelding() const {
 std::optional<QString> ImportschermModel::aanhalingstekenmelding() const {
     if (m_raster.isEmpty())
         return std::nullopt;
-    return Importbestand::aanhalingstekens(m_openAanhalingsteken, m_verdwaaldAanhalingsteken);
+    return Importbestand::aanhalingstekens(
+        m_openAanhalingsteken, m_verdwaaldAanhalingsteken,
+        Importbestand::meerregeligeCel(m_raster, m_regels, m_kopregel ? 1 : 0, m_toewijzing,
+                                       Leerlingimport::kolommen(), &Leerlingimport::eenregelig));
 }
 
 std::optional<QString> ImportschermModel::grootBestandmelding() const {
@@ -149,13 +154,13 @@ bool ImportschermModel::leesBestand(const QString& pad) {
         meld();
         return false;
     }
-    Bestandstekst gelezen = leesBestandstekst(std::get<QByteArray>(inhoud));
-    if (std::optional<QString> geenLijst = Importbestand::geenLijst(gelezen, info.fileName())) {
-        m_fout = std::move(geenLijst);
+    std::variant<QString, Lijstweigering> gelezen = lijsttekst(std::get<QByteArray>(inhoud));
+    if (const Lijstweigering* weigering = std::get_if<Lijstweigering>(&gelezen)) {
+        m_fout = weigering->melding(info.fileName());
         meld();
         return false;
     }
-    m_tekst = std::move(gelezen.tekst);
+    m_tekst = std::move(std::get<QString>(gelezen));
     m_bestandsnaam = info.fileName();
     verwerkTekst();
     meld();
@@ -165,6 +170,7 @@ bool ImportschermModel::leesBestand(const QString& pad) {
 void ImportschermModel::verwerkTekst() {
     Csvtabel tabel = leesCsvtabel(m_tekst);
     m_raster = std::move(tabel.rijen);
+    m_regels = std::move(tabel.regels);
     m_openAanhalingsteken = tabel.openAanhalingsteken;
     m_verdwaaldAanhalingsteken = tabel.verdwaaldAanhalingsteken;
     if (m_raster.isEmpty()) {

@@ -102,7 +102,8 @@ public:
     bool kanImporteren() const;
     // Why the import waits on the enrolments of the year, when it does.
     std::optional<QString> laadmelding() const;
-    // That a quote of the file is never closed or stray, and where (`Importbestand::aanhalingstekens`).
+    // That a quote of the file is never closed or stray, or that a quoted cell over several lines goes
+    // to a field of one line, and where (`Importbestand::aanhalingstekens`).
     std::optional<QString> aanhalingstekenmelding() const;
     // That a large list makes every change slow, past `groteLijst` data rows.
     std::optional<QString> grootBestandmelding() const;
@@ -171,6 +172,7 @@ private:
     std::optional<QString> m_bestandsnaam;
     std::optional<QString> m_fout;
     QList<QStringList> m_raster;
+    QList<qsizetype> m_regels; // the line of the text each row of `m_raster` begins on
     std::optional<qsizetype> m_openAanhalingsteken;
     std::optional<Csvtabel::Verdwaald> m_verdwaaldAanhalingsteken;
     bool m_kopregel = true;

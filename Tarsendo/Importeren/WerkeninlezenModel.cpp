@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Csvtekst.h"
+#include "Kern/Basis/Lijstweigering.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Tarsendo/Importeren/Importbestand.h"
 
@@ -202,7 +203,11 @@ QString WerkeninlezenModel::gevonden() const {
 std::optional<QString> WerkeninlezenModel::aanhalingstekenmelding() const {
     if (m_raster.isEmpty())
         return std::nullopt;
-    return Importbestand::aanhalingstekens(m_openAanhalingsteken, m_verdwaaldAanhalingsteken);
+    // Every works column is one line.
+    return Importbestand::aanhalingstekens(
+        m_openAanhalingsteken, m_verdwaaldAanhalingsteken,
+        Importbestand::meerregeligeCel(m_raster, m_regels, m_kopregel ? 1 : 0, m_toewijzing,
+                                       Werkimport::kolommen(), [](const QString&) { return true; }));
 }
 
 QStringList WerkeninlezenModel::meldingen() const {
@@ -290,13 +295,13 @@ bool WerkeninlezenModel::leesBestand(const QUrl& url) {
         zetFout(*fout);
         return false;
     }
-    Bestandstekst gelezen = leesBestandstekst(std::get<QByteArray>(inhoud));
-    if (std::optional<QString> geenLijst = Importbestand::geenLijst(gelezen, naam)) {
-        zetFout(std::move(geenLijst));
+    const std::variant<QString, Lijstweigering> gelezen = lijsttekst(std::get<QByteArray>(inhoud));
+    if (const Lijstweigering* weigering = std::get_if<Lijstweigering>(&gelezen)) {
+        zetFout(weigering->melding(naam));
         return false;
     }
     m_bestandsnaam = naam;
-    zetTekst(gelezen.tekst);
+    zetTekst(std::get<QString>(gelezen));
     emit gewijzigd();
     return true;
 }
@@ -304,6 +309,7 @@ bool WerkeninlezenModel::leesBestand(const QUrl& url) {
 void WerkeninlezenModel::verwerkTekst() {
     Csvtabel tabel = leesCsvtabel(m_tekst);
     m_raster = std::move(tabel.rijen);
+    m_regels = std::move(tabel.regels);
     m_openAanhalingsteken = tabel.openAanhalingsteken;
     m_verdwaaldAanhalingsteken = tabel.verdwaaldAanhalingsteken;
     if (m_raster.isEmpty()) {

@@ -113,7 +113,8 @@ public:
     bool ontbreekt(qsizetype veld) const;
     // "r rijen, k kolommen".
     QString gevonden() const;
-    // That a quote of the list is never closed or stray, and where (`Importbestand::aanhalingstekens`).
+    // That a quote of the list is never closed or stray, or that a quoted cell over several lines goes
+    // to a column (each of one line), and where (`Importbestand::aanhalingstekens`).
     std::optional<QString> aanhalingstekenmelding() const;
     QStringList meldingen() const;
     qsizetype gekozenKolom(qsizetype veld) const;
@@ -128,7 +129,7 @@ public:
 
     // A file's text into the editor, without going on; false, with the reason in `fout`, when the
     // file cannot be read, is larger than a list (`Importbestand::grootste`, refused unread) or is no
-    // list (`Importbestand::geenLijst`).
+    // list (`lijsttekst`).
     bool leesBestand(const QUrl& url);
     // "Kolommen toewijzen".
     void verwerkTekst();
@@ -200,6 +201,7 @@ private:
     bool m_toonVelden = false;
     std::optional<QString> m_fout;
     QList<QStringList> m_raster;
+    QList<qsizetype> m_regels; // the line of the text each row of `m_raster` begins on
     std::optional<qsizetype> m_openAanhalingsteken;
     std::optional<Csvtabel::Verdwaald> m_verdwaaldAanhalingsteken;
     bool m_kopregel = true;

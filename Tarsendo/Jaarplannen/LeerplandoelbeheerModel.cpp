@@ -290,6 +290,8 @@ Model::Uitvoer LeerplandoelbeheerModel::rekenblad() const {
 Model::Melding LeerplandoelbeheerModel::leesIn(const Eigendoelenbestand::Uitkomst& uitkomst) {
     if (const auto* fout = std::get_if<Eigendoelenbestand::Fout>(&uitkomst))
         return {Eigendoelenbestand::beschrijving(*fout), {}};
+    if (const auto* weigering = std::get_if<Lijstweigering>(&uitkomst))
+        return {weigering->melding(), {}};
     const auto& inlezing = std::get<Eigendoelenbestand::Inlezing>(uitkomst);
     const Administratie::Doeleninlezing uit = m_administratie.voegEigenDoelenToe(inlezing.doelen);
     if (!inlezing.doelen.isEmpty()) {

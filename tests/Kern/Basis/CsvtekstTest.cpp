@@ -9,6 +9,7 @@
 #include "Kern/Basis/Csvtekst.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +84,24 @@ private slots:
         QTest::newRow("utf-16le") << alsUtf16(lijst, QSysInfo::LittleEndian, true) << lijst << false
                                   << Regels{};
         QTest::newRow("utf-16be") << alsUtf16(lijst, QSysInfo::BigEndian, true) << lijst << false << Regels{};
+        // Four replacement characters send the line to Windows-1252, which would misspell its other
+        // letters: it is named with the lines of two encodings.
+        QTest::newRow("vervangtekens naast een letter")
+            << QByteArray("Naam\nChlo\xC3\xAB \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\nAn")
+            << u"Naam\nChlo\u00C3\u00AB \u00EF\u00BF\u00BD\u00EF\u00BF\u00BD\u00EF\u00BF\u00BD\u00EF\u00BF\u00BD\nAn"_s
+            << false << Regels{2};
+        // Other scripts in UTF-16 have a NUL only where a character below 128 stands.
+        const QList<std::pair<const char*, QString>> schriften{
+            {"grieks", u"Επώνυμο;Όνομα\r\nΠαπαδόπουλος;Νίκος\r\nΓεωργίου;Ελένη\r\n"_s},
+            {"cyrillisch", u"Фамилия;Имя\r\nИванова;Анна\r\nПетров;Олег\r\n"_s},
+            // 一 and 가 have a NUL on the other side of the pair.
+            {"cjk", u"姓;名\n王;小明\n一ノ瀬;一郎\n김;가은\n"_s}};
+        for (const auto& [naam, tekst] : schriften) {
+            QTest::addRow("utf-16le zonder byte-order mark, %s", naam)
+                << alsUtf16(tekst, QSysInfo::LittleEndian, false) << tekst << false << Regels{};
+            QTest::addRow("utf-16be zonder byte-order mark, %s", naam)
+                << alsUtf16(tekst, QSysInfo::BigEndian, false) << tekst << false << Regels{};
+        }
         // A stray NUL or escape in a list is no reason to refuse it: the reader drops them.
         QTest::newRow("enkele stuurtekens") << QByteArray("Jo\x00"
                                                           "an;B\x1B[0m\x7F\n",
@@ -168,6 +187,15 @@ private slots:
         // Quoting over a line break closed at the end of a cell, spaces after it: one cell.
         QTest::newRow("regeleinde in een cel, spaties erna")
             << u"\"a;b\nc\"  ;d\ne"_s << Tabel{{u"a;b\nc"_s, u"d"_s}, {u"e"_s}};
+        // Two quotes inside quotes are one character, also on the first line, where the separator is
+        // looked for.
+        QTest::newRow("verdubbeld aanhalingsteken en puntkomma in een cel over twee regels")
+            << u"x,\"a\"\"b;c\nd\",e\nf,g,h"_s
+            << Tabel{{u"x"_s, u"a\"b;c\nd"_s, u"e"_s}, {u"f"_s, u"g"_s, u"h"_s}};
+        QTest::newRow("verdubbeld aanhalingsteken en tab in een cel over twee regels")
+            << u"\"a\"\"\tb\nc\",d"_s << Tabel{{u"a\"\tb\nc"_s, u"d"_s}};
+        QTest::newRow("verdubbeld aanhalingsteken op het einde van de eerste regel")
+            << u"\"a\"\"\nb\";c\nd;e"_s << Tabel{{u"a\"\nb"_s, u"c"_s}, {u"d"_s, u"e"_s}};
         QTest::newRow("leeg") << QString() << Tabel{};
     }
 
@@ -177,7 +205,7 @@ private slots:
         QCOMPARE(csvRijen(tekst), rijen);
     }
 
-    // Where the quote that nothing closes opened, counted as the rows of the table are.
+    // Where the quote that nothing closes opened: the line of the text, blank lines counted.
     void openAanhalingsteken_data() {
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<int>("rijen");
@@ -187,7 +215,8 @@ private slots:
             tien += u"Peeters;"_s + (i == 3 ? u"Jo\"an"_s : u"Kind "_s + QString::number(i)) + u'\n';
         QTest::newRow("derde van tien rijen") << tien << 11 << 4;
         QTest::newRow("alles gesloten") << u"a;\"b\nc\";d\ne"_s << 2 << 0;
-        QTest::newRow("na witregels") << u"\n\na;b\n\nc\"d;e\nf"_s << 3 << 2;
+        QTest::newRow("na witregels") << u"\n\na;b\n\nc\"d;e\nf"_s << 3 << 5;
+        QTest::newRow("na een cel over twee regels") << u"a;\"b\nc\";d\ne\"f;g"_s << 2 << 3;
         QTest::newRow("op het einde") << u"a;b\""_s << 1 << 1;
         QTest::newRow("in de eerste rij") << u"Jo\"an;Peeters\nAn;Maes"_s << 2 << 1;
         // The quotes after the open one pair up again once it counts as a character.
@@ -201,8 +230,9 @@ private slots:
         const Csvtabel tabel = leesCsvtabel(tekst);
         QCOMPARE(tabel.rijen.size(), rijen);
         QCOMPARE(tabel.openAanhalingsteken.value_or(0), regel);
+        QCOMPARE(tabel.regels.size(), tabel.rijen.size());
         if (regel > 0)
-            QVERIFY(tabel.rijen[regel - 1].join(u';').contains(u'"'));
+            QVERIFY(tabel.rijen[tabel.regels.indexOf(regel)].join(u';').contains(u'"'));
     }
 
     // Quoting over line breaks that ends, or begins, in the middle of a cell is a stray quote: read as a
@@ -223,10 +253,10 @@ private slots:
         // The stray quote that closed it opens quoting in turn, which nothing closes.
         QTest::newRow("opent midden in een cel")
             << u"a;x \"b\nc\";d"_s << Tabel{{u"a"_s, u"x \"b"_s}, {u"c\""_s, u"d"_s}} << Verdwaald{1, 2} << 2;
-        // Counted in rows, as the open quote is: the empty lines are none.
+        // Counted in lines of the text, as the open quote is: the blank ones too.
         QTest::newRow("na witregels")
             << u"a;1\n\n\"b\n\nc\" x;y"_s << Tabel{{u"a"_s, u"1"_s}, {u"\"b"_s}, {u"c\" x"_s, u"y"_s}}
-            << Verdwaald{2, 3} << 3;
+            << Verdwaald{3, 5} << 5;
         QTest::newRow("een geldige cel")
             << u"a;\"b\nc;d\";e\nf"_s << Tabel{{u"a"_s, u"b\nc;d"_s, u"e"_s}, {u"f"_s}} << Verdwaald{} << 0;
         // On one line a quote in the middle of a cell takes nothing from another row.
@@ -243,6 +273,70 @@ private slots:
         QCOMPARE(tabel.rijen, rijen);
         QCOMPARE(tabel.verdwaaldAanhalingsteken.value_or(Verdwaald{}), verdwaald);
         QCOMPARE(tabel.openAanhalingsteken.value_or(0), open);
+    }
+
+    // The line each row begins on and the lines of a cell, blank lines and cells over several lines
+    // counted.
+    void regels() {
+        const Csvtabel tabel = leesCsvtabel(u"x;y\n\n  ;\na;\"b\r\nc\";\"d\re\nf\"\n\ng;h"_s);
+        QCOMPARE(tabel.rijen,
+                 (Tabel{{u"x"_s, u"y"_s}, {u"a"_s, u"b\r\nc"_s, u"d\re\nf"_s}, {u"g"_s, u"h"_s}}));
+        QCOMPARE(tabel.regels, (QList<qsizetype>{1, 4, 9}));
+        const QStringList& rij = tabel.rijen[1];
+        QCOMPARE(celregels(rij, 4, 0), (std::pair<qsizetype, qsizetype>{4, 4}));
+        QCOMPARE(celregels(rij, 4, 1), (std::pair<qsizetype, qsizetype>{4, 5}));
+        QCOMPARE(celregels(rij, 4, 2), (std::pair<qsizetype, qsizetype>{5, 7}));
+    }
+
+    // Random tables of every shape a spreadsheet writes (cells with separators, quotes, line breaks,
+    // spaces and accents, quoted where they must be or at random) read back to their cells.
+    void willekeurigeTabellen() {
+        QRandomGenerator bron(4180);
+        const QStringList stukken{u"a"_s,  u"Zo\u00EB"_s, u" "_s,  u";"_s,    u","_s,  u"\t"_s,
+                                  u"\""_s, u"\"\""_s,     u"\n"_s, u"\r\n"_s, u"\r"_s, u"x y"_s};
+        for (int n = 0; n < 3000; ++n) {
+            const QChar scheiding = QStringList{u";"_s, u","_s, u"\t"_s}[bron.bounded(3)][0];
+            const qsizetype breedte = 2 + bron.bounded(3);
+            Tabel tabel;
+            QString tekst;
+            for (qsizetype r = 0, rijen = 1 + bron.bounded(4); r < rijen; ++r) {
+                QStringList rij;
+                bool leeg = true;
+                for (qsizetype k = 0; k < breedte; ++k) {
+                    QString cel;
+                    for (qsizetype i = 0, lengte = bron.bounded(4); i < lengte; ++i)
+                        cel += stukken[bron.bounded(stukken.size())];
+                    const bool moet = cel.contains(u';') || cel.contains(u',') || cel.contains(u'\t') ||
+                                      cel.contains(u'"') || cel.contains(u'\n') || cel.contains(u'\r');
+                    if (k > 0)
+                        tekst += scheiding;
+                    if (moet || bron.bounded(4) == 0)
+                        tekst += u'"' + QString(cel).replace(u"\""_s, u"\"\""_s) + u'"';
+                    else
+                        tekst += cel;
+                    QString gelezen = cel;
+                    while (!gelezen.isEmpty() && (gelezen.front() == u' ' || gelezen.front() == u'\t'))
+                        gelezen.remove(0, 1);
+                    while (!gelezen.isEmpty() && (gelezen.back() == u' ' || gelezen.back() == u'\t'))
+                        gelezen.chop(1);
+                    leeg = leeg && gelezen.isEmpty();
+                    rij.append(gelezen);
+                }
+                tekst += u"\r\n"_s;
+                // The first row holds text, so the first line shows its separator.
+                if (r == 0 && leeg) {
+                    tekst = QString();
+                    --r;
+                    continue;
+                }
+                if (!leeg)
+                    tabel.append(rij);
+            }
+            const Csvtabel gelezen = leesCsvtabel(tekst);
+            if (gelezen.rijen != tabel)
+                QFAIL(qPrintable(u"Anders gelezen: "_s + tekst));
+            QVERIFY(!gelezen.openAanhalingsteken && !gelezen.verdwaaldAanhalingsteken);
+        }
     }
 
     // A text of megabytes is read within a few times its own size: no list of its characters, and a
@@ -289,6 +383,10 @@ private slots:
         // Quoting that would end in the middle of a cell is no quoting to the reader either.
         QTest::newRow("verdwaald") << u"\"Titel x;Componist\nEtude\" op 1,Czerny"_s << u";"_s;
         QTest::newRow("midden in een cel begonnen") << u"Titel \"x;Componist\nEtude\",Czerny"_s << u";"_s;
+        // Two quotes inside quotes keep the quoting open: what follows them on the line is in the cell.
+        QTest::newRow("verdubbeld, puntkomma erna") << u"x,\"a\"\"b;c\nd\",e\nf,g,h"_s << u","_s;
+        QTest::newRow("verdubbeld, tab erna") << u"\"a\"\"\tb\nc\",d"_s << u","_s;
+        QTest::newRow("verdubbeld op het einde") << u"\"a\"\"\nb\";c\nd;e"_s << u";"_s;
     }
 
     void scheiding() {

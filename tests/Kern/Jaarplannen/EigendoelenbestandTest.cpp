@@ -1,6 +1,8 @@
 // Own goals read from a spreadsheet: the header and its column names, grades, directions and core
 // competences with the warning of each row, the errors, and the sheets written: the sample and a
 // list of goals, byte for byte and read back.
+#include "Vreemdebestanden.h"
+
 #include "Kern/Jaarplannen/Eigendoelenbestand.h"
 
 #include <QRegularExpression>
@@ -253,6 +255,28 @@ private slots:
         QVERIFY(std::holds_alternative<Fout>(uitkomst));
         QCOMPARE(std::get<Fout>(uitkomst), fout);
         QCOMPARE(Eigendoelenbestand::beschrijving(fout), beschrijving);
+    }
+
+    // Bytes that are no list are refused as the imports of pupils and works refuse them.
+    void geenLijst_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("foto") << Vreemdebestanden::beeld("png")
+                              << u"Dit bestand is geen tekstlijst: er staat iets anders in, zoals een foto. "
+                                 u"Open je lijst in Excel of LibreOffice Calc en bewaar ze als CSV; daarna "
+                                 u"lukt het wel."_s;
+        QTest::newRow("twee tekensets")
+            << QByteArray("Graad;Tekst\n2;Zingen\n2;Met No\xC3\xA9 en Chlo\xEB spelen\n")
+            << u"In regel 3 staan letters in twee tekensets door elkaar (UTF-8 en Windows-1252), zodat niet "
+               u"zeker is hoe de namen gespeld zijn; er is niets gelezen. Kijk de letters met accenten in "
+               u"die regel na, bewaar de lijst als CSV (UTF-8) en kies ze opnieuw."_s;
+    }
+
+    void geenLijst() {
+        QFETCH(QByteArray, bytes);
+        const Uitkomst uitkomst = lees(bytes, rubrieken);
+        QVERIFY(std::holds_alternative<Lijstweigering>(uitkomst));
+        QTEST(std::get<Lijstweigering>(uitkomst).melding(), "melding");
     }
 
     // A file above the limit is refused from its size; a file within it reads as its bytes would.

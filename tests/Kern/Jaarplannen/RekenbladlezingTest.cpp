@@ -1,3 +1,5 @@
+#include "Vreemdebestanden.h"
+
 #include "Kern/Jaarplannen/Rekenbladlezing.h"
 
 #include <QTest>
@@ -16,6 +18,8 @@ QString uitslag(const Rekenbladlezing::Uitkomst& uitkomst) {
         return Jaarplansjabloonbestand::beschrijving(*fout);
     if (const auto* fout = std::get_if<Eigendoelenbestand::Fout>(&uitkomst))
         return Eigendoelenbestand::beschrijving(*fout);
+    if (const auto* weigering = std::get_if<Lijstweigering>(&uitkomst))
+        return weigering->melding();
     return std::get<OnbekendRekenblad>(uitkomst).melding();
 }
 
@@ -35,6 +39,17 @@ private slots:
         // A template file without names is not read as goals, even with goal columns.
         QTest::newRow("sjablonen zonder naam")
             << QByteArray("Sjabloon;Graad;Tekst\n;2;Iets\n") << u"Er staan geen sjablonen in dit bestand."_s;
+        // Bytes that are no list are refused before either reader looks for its columns.
+        QTest::newRow("foto") << Vreemdebestanden::beeld("jpeg")
+                              << u"Dit bestand is geen tekstlijst: er staat iets anders in, zoals een foto. "
+                                 u"Open je lijst in Excel of LibreOffice Calc en bewaar ze als CSV; daarna "
+                                 u"lukt het wel."_s;
+        QTest::newRow("twee tekensets")
+            << QByteArray(
+                   "Sjabloon;Item\nPiano 2.1;No\xC3\xA9ls lied\nPiano 2.1;Chlo\xEB \xE2\x80\x93 etude\n")
+            << u"In regel 3 staan letters in twee tekensets door elkaar (UTF-8 en Windows-1252), zodat niet "
+               u"zeker is hoe de namen gespeld zijn; er is niets gelezen. Kijk de letters met accenten in "
+               u"die regel na, bewaar de lijst als CSV (UTF-8) en kies ze opnieuw."_s;
         QTest::newRow("onbekend")
             << QByteArray("Naam;Adres\nAn;Gent\n")
             << u"De app herkent dit rekenblad niet. Een bestand met sjablonen heeft een kolom "

@@ -289,6 +289,32 @@ private slots:
         QVERIFY(m->meldingen().isEmpty());
     }
 
+    // A quote that opens a first name on line 2 and closes on line 4 makes a valid cell, which takes two
+    // pupils into it: both steps name its lines. The note keeps its lines and says nothing, so the
+    // message follows the assignment.
+    void celOverMeerRegels() {
+        Importopstelling s;
+        s.bestanden.insert(u"/x/a.csv"_s,
+                           kop + ";Notitie\nAV;Peeters;\"Lotte\nAV;Maes;No\xC3\xA9;Piano;3.2;"
+                                 "Jongeren;\nAV;Claes;Bo\";Piano;3.2;Jongeren;\"Eerste\nTweede\"\n");
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        const QString melding = u"Het aanhalingsteken in regel 2 wordt pas in regel 4 gesloten, zodat die "
+                                u"regels samen \u00E9\u00E9n cel zijn. Die cel komt in Voornaam terecht, op "
+                                u"\u00E9\u00E9n regel; kijk regel 2 tot 4 na voor je verdergaat."_s;
+        QCOMPARE(m->meldingen(), QStringList{melding});
+        m->naarVoorbeeld();
+        QCOMPARE(m->aanhalingstekenmelding(), melding);
+        QCOMPARE(m->resultaat().nieuwe.size(), 1);
+        QCOMPARE(m->resultaat().nieuwe.first().leerling.voornaam,
+                 u"Lotte AV;Maes;No\u00E9;Piano;3.2;Jongeren; AV;Claes;Bo"_s);
+        m->terug();
+        const qsizetype notitie = Leerlingimport::kolommen().size() - 2;
+        QCOMPARE(Leerlingimport::kolommen()[notitie].sleutel, u"Notitie"_s);
+        m->kiesKolom(2, notitie);
+        QVERIFY(!m->aanhalingstekenmelding());
+    }
+
     // NUL, ESC and the like in a cell reach no stored name; the note keeps its lines.
     void stuurtekensNietInNamen() {
         Importopstelling s;

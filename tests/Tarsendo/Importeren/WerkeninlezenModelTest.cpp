@@ -346,6 +346,31 @@ private slots:
                u"ertussen tot één cel maken. Het is als gewoon teken gelezen, zodat de regels ertussen niet "
                u"verloren gaan; kijk regel 3 en 5 na voor je verdergaat."_s
             << QStringList{u"Prelude in C"_s, u"\"Menuet in G"_s, u"Für Elise"_s, u"Sonate Pathétique"_s};
+        // Quoted over three lines it is a valid cell, but a title holds one line: said, with its lines.
+        QTest::newRow("titel over drie regels")
+            << QByteArray("Titel;Componist;Kastnummer;Categorie\nPrelude in C;Bach;4;Barok\n"
+                          "\"Menuet in G;Petzold;1;Barok\nF\xC3\xBCr Elise;Beethoven;3;Klassiek\n"
+                          "Air uit Suite\";Bach;2;Barok\n")
+            << QString()
+            << u"Het aanhalingsteken in regel 3 wordt pas in regel 5 gesloten, zodat die regels samen "
+               u"\u00E9\u00E9n cel zijn. Die cel komt in Titel terecht, op \u00E9\u00E9n regel; kijk regel 3 "
+               u"tot 5 na "
+               u"voor je verdergaat."_s
+            << QStringList{
+                   u"Prelude in C"_s,
+                   u"Menuet in G;Petzold;1;Barok F\u00FCr Elise;Beethoven;3;Klassiek Air uit Suite"_s};
+        // The lines named are the file's, the blank ones counted.
+        QTest::newRow("open aanhalingsteken na een witregel")
+            << QByteArray("Titel;Componist\n\nSonate \"Path\xC3\xA9tique;Beethoven\nNocturne;Chopin\n")
+            << QString()
+            << u"Het aanhalingsteken in regel 3 wordt nergens gesloten. Het is als gewoon teken gelezen, "
+               u"zodat de regels erna niet verloren gaan; kijk regel 3 na voor je verdergaat."_s
+            << QStringList{u"Sonate \"Path\u00E9tique"_s, u"Nocturne"_s};
+        QTest::newRow("utf-16 zonder byte-order mark, cyrillisch")
+            << Vreemdebestanden::alsUtf16(
+                   u"Titel;Componist\r\nКалинка;Ларионов\r\nПетя и волк;Прокофьев\r\n"_s, QSysInfo::BigEndian,
+                   false)
+            << QString() << QString() << QStringList{u"Калинка"_s, u"Петя и волк"_s};
         QTest::newRow("twee tekensets in een regel")
             << QByteArray("Titel;Componist\nF\xC3\xBCr Elise;Beethoven\nM\xE9lodie;Dvo\xC5\x99\xE1k\n"
                           "Sonate;Cl\xE9menti\xE2\x80\xA6\n")

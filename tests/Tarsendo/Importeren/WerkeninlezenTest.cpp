@@ -254,6 +254,40 @@ private slots:
         QCOMPARE(titels, (QStringList{u"Etude"_s, u"Gavotte"_s, u"Menuet"_s}));
     }
 
+    // A title quoted over three lines, in a list picked in the dialog: the column step and the preview
+    // name its lines, and the works of those lines are one work.
+    void titelOverMeerRegels() {
+        QTemporaryDir map;
+        const QString pad = schrijfBestand(
+            map.path(), u"werken.csv"_s,
+            "Titel;Componist;Kastnummer;Categorie\nPrelude in C;Bach;4;Barok\n\"Menuet in G;Petzold;1;Barok\n"
+            "F\xC3\xBCr Elise;Beethoven;3;Klassiek\nAir uit Suite\";Bach;2;Barok\n");
+        Werkeninlezen blad(*o.store);
+        blad.resize(580, 760);
+        blad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+        QTest::mouseClick(blad.sleepveld(), Qt::LeftButton);
+        QVERIFY(kiesBestanden({pad}));
+        QTRY_COMPARE(labeltekst(blad, u"bestandsregel"_s), u"Gelezen uit werken.csv."_s);
+        blad.findChild<Bladknop*>(u"toewijzen"_s)->click();
+        const QString melding =
+            u"Het aanhalingsteken in regel 3 wordt pas in regel 5 gesloten, zodat die regels samen "
+            u"\u00E9\u00E9n cel zijn. Die cel komt in Titel terecht, op \u00E9\u00E9n regel; kijk regel 3 "
+            u"tot 5 na "
+            u"voor je verdergaat."_s;
+        const auto getoond = [&blad, &melding] {
+            qsizetype n = 0;
+            for (const QLabel* label : blad.findChildren<QLabel*>())
+                n += label->isVisibleTo(&blad) && label->text().contains(melding);
+            return n;
+        };
+        QCOMPARE(getoond(), 1);
+        blad.findChild<Bladknop*>(u"naarVoorbeeld"_s)->click();
+        QCOMPARE(kaartteksten(blad, u"openAanhalingsteken"_s), QStringList{melding});
+        QCOMPARE(blad.inleesknop()->text(), u"2 toevoegen"_s);
+        werkeninlezenAfdruk(blad, u"werkeninlezen-titel-over-meer-regels"_s);
+    }
+
     // Over the main window at its least size the sheet is as tall as the window leaves, never below 420,
     // with its footer buttons in view.
     void kleinsteVenster() {
