@@ -259,8 +259,10 @@ QCoro::Task<> Netwerkbackend::verzendLus() {
                 co_return;
             }
         }
-        co_await QCoro::sleepFor(std::chrono::milliseconds(pauze));
+        // The next pause is reckoned before the sleep: the database may be closed meanwhile.
+        const int wacht = pauze;
         pauze = std::min(pauze * 2, m_maximalePauze);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(wacht));
     }
     if (zelf) {
         m_verzendt = false;
