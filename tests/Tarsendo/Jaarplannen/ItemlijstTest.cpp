@@ -296,7 +296,6 @@ private slots:
         QCOMPARE(o.volgorde(), u"p1 p2 p3 p4 p5"_s);
         QCOMPARE(o.plan.schrijfbeurten, 0);
         QCOMPARE(lijst->model().landing(), std::nullopt);
-        delete gegevens;
     }
 
     // The marker follows the drag from row to row and to the end zone, and leaves with it.
