@@ -45,7 +45,7 @@ public:
     QCoro::Task<std::optional<QString>> werkAgendasBij(std::optional<QString>, bool) override {
         std::optional<QString> uit = antwoord;
         if (sluis)
-            co_await Hernoeming{sluis};
+            co_await hernoeming(sluis);
         co_return uit;
     }
 };

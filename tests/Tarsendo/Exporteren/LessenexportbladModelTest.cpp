@@ -21,7 +21,7 @@ namespace {
 LessenexportbladModel::Haler wachtendeHaler(Administratie& a, QObject* poort, bool faalt, int* aantalKeer) {
     return [&a, poort, faalt, aantalKeer](std::optional<Schooljaar>) -> QCoro::Task<Lessenbron> {
         ++*aantalKeer;
-        co_await Hernoeming{poort};
+        co_await hernoeming(poort);
         if (faalt)
             throw std::runtime_error("geen verbinding");
         co_return Lessenbron::uitAdministratie(a);
