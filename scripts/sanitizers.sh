@@ -31,19 +31,11 @@ if [ "${1:-}" = --bouw ]; then
 fi
 
 # Leaks are reported at the end of every test program; what Qt, the display and the system libraries
-# keep for the length of the process is suppressed by name of their library, none of ours.
-# A preloaded library (the program's end test loads one into palvaro) comes before the runtime.
-export ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0:detect_stack_use_after_return=0:abort_on_error=0"
+# keep for the length of the process is suppressed by their own functions and libraries, none of ours.
+# The program's end test preloads a library into palvaro, which then comes before the sanitizer's.
+export ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/sanitizers.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QTWEBENGINE_DISABLE_SANDBOX=1
 export QT_QPA_PLATFORM=offscreen
-
-# Tests that only the sanitizers' cost slows past their limit, each with its reason.
-weg=(
-)
-uitsluiten=()
-if [ ${#weg[@]} -gt 0 ]; then
-  uitsluiten=(-E "^($(IFS='|'; echo "${weg[*]}"))\$")
-fi
-ctest --test-dir "$map" --output-on-failure -j "${PALVARO_TESTTAKEN:-5}" "${uitsluiten[@]}" "$@"
+ctest --test-dir "$map" --output-on-failure -j 5 "$@"
