@@ -3,7 +3,8 @@
 # or --configureer only configures.
 # No optimisation and no debug information unless PALVARO_BOUWTYPE says otherwise (e.g. Debug or
 # Release): the quickest build for the tests, and Qt itself is optimised already. PALVARO_TESTS=OFF
-# leaves the tests out; PALVARO_TESTBUNDELS=OFF makes each test a program of its own.
+# leaves the tests out; PALVARO_TESTBUNDELS=OFF makes each test a program of its own;
+# PALVARO_SANITIZERS=ON builds with ASan and UBSan (scripts/sanitizers.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,6 +27,7 @@ cmake -S . -B "$map" -G Ninja \
   -DCMAKE_BUILD_TYPE="${PALVARO_BOUWTYPE:-}" \
   -DPALVARO_TESTS="${PALVARO_TESTS:-ON}" \
   -DPALVARO_TESTBUNDELS="${PALVARO_TESTBUNDELS:-ON}" \
+  -DPALVARO_SANITIZERS="${PALVARO_SANITIZERS:-OFF}" \
   -DPALVARO_WERROR="$streng" >/dev/null
 if [ "${1:-}" = --configureer ]; then
   exit 0

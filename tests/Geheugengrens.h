@@ -18,6 +18,15 @@ namespace Geheugengrens {
 
 inline constexpr const char* kindvariabele = "PALVARO_GEHEUGENGRENSKIND";
 
+// What AddressSanitizer (GCC's) holds beyond the program's own memory: what was freed stays in its
+// quarantine (256 MB unless told otherwise) and every block has red zones. Its shadow is mapped
+// already when the limit is set. Without it the child gets the limit as given.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr qint64 toeslag = qint64(256) << 20;
+#else
+inline constexpr qint64 toeslag = 0;
+#endif
+
 // The address space this process holds now, in bytes.
 inline qint64 adresruimte() {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -34,7 +43,7 @@ inline qint64 adresruimte() {
 inline bool inKind(qint64 extra, int tijdMs = 100'000) {
     if (qEnvironmentVariableIsSet(kindvariabele)) {
         const qint64 nu = adresruimte();
-        const rlimit grens{rlim_t(nu + extra), rlim_t(nu + extra)};
+        const rlimit grens{rlim_t(nu + extra + toeslag), rlim_t(nu + extra + toeslag)};
         // A child that ends on a refused allocation leaves no core file behind.
         const rlimit geenKern{0, 0};
         if (nu < 0 || ::setrlimit(RLIMIT_AS, &grens) != 0 || ::setrlimit(RLIMIT_CORE, &geenKern) != 0) {

@@ -323,7 +323,7 @@ void Activiteitenblad::werkBij() {
     if (const QString symbool = Activiteit::symbool(v.soort); symbool != m_watsymbool) {
         m_watsymbool = symbool;
         QWidget* nieuw = new Kaartkop(u"Wat"_s, symbool);
-        m_watkolom->replaceWidget(m_watkop, nieuw);
+        delete m_watkolom->replaceWidget(m_watkop, nieuw);
         delete m_watkop;
         m_watkop = nieuw;
     }
@@ -351,7 +351,7 @@ void Activiteitenblad::werkBij() {
         // The day's row is the first only without the row above it: made anew around the same field.
         m_datumEerste = !m.toontDatumVolgt();
         auto* nieuw = new Formregel(u"Datum"_s, m_datum, false, m_datumEerste);
-        m_wanneerrijen->replaceWidget(m_datumrij, nieuw);
+        delete m_wanneerrijen->replaceWidget(m_datumrij, nieuw);
         delete m_datumrij;
         m_datumrij = nieuw;
     }

@@ -243,9 +243,11 @@ Verzendpil* Dagmailmelding::maak(std::shared_ptr<Dagmail> dag, std::function<voi
 }
 
 void Dagmailmelding::werkPilBij() {
-    // A pill that is hidden, or being taken down, is brought up to date when it shows again.
-    if (m_pil && !m_pil->isHidden())
-        m_pil->zetToestand(toestand(*m_dag));
+    // A pill that is hidden is brought up to date when it shows again; one being taken down is no
+    // pill any more.
+    auto* pil = qobject_cast<Verzendpil*>(m_pil.data());
+    if (pil && !pil->isHidden())
+        pil->zetToestand(toestand(*m_dag));
 }
 
 void Dagmailmelding::verborgen() {

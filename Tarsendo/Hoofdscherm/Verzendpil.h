@@ -127,7 +127,8 @@ private:
     void wisAlsOngewijzigd();
 
     std::shared_ptr<Dagmail> m_dag;
-    QPointer<Verzendpil> m_pil;
+    // A widget until it is known to be the pill still: it is followed while it is being destroyed.
+    QPointer<QWidget> m_pil;
     Wekker* m_klok;
     std::optional<Wekker::Id> m_wekker;
     std::optional<Dagmail::Uitslag> m_gelezen;

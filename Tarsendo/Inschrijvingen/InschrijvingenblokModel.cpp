@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -192,7 +193,9 @@ void InschrijvingenblokModel::sluitVerwijdering() {
 
 // The chosen year goes first, so the card falls back to a year that still exists.
 void InschrijvingenblokModel::verwijder(const QString& inschrijvingId, bool enige) {
-    m_verwijdering.reset();
+    // The pending request may be the action running now, whose copy of the id this reads: it goes
+    // when this ends.
+    const std::optional<Verwijdering> lopend = std::exchange(m_verwijdering, std::nullopt);
     if (enige)
         zetGekozen(std::nullopt);
     m_administratie.verwijderInschrijving(inschrijvingId);

@@ -129,7 +129,7 @@ void Instrumentblad::toonVakgroepen() {
     connect(nieuw, &Kiesveld::gekozen, m_model,
             [this](const QVariant& waarde) { m_model->zetVakgroep(waarde.toString()); });
     if (m_vakgroep) {
-        m_velden->replaceWidget(m_vakgroep, nieuw);
+        delete m_velden->replaceWidget(m_vakgroep, nieuw);
         m_vakgroep->hide();
         m_vakgroep->deleteLater();
     } else {

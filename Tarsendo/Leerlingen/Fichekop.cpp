@@ -238,8 +238,11 @@ void Fichekop::toonPillen() {
     if (sleutels == m_getoondePillen)
         return;
     m_getoondePillen = sleutels;
-    while (m_pillenrij->count() > 1)
-        delete m_pillenrij->takeAt(0)->widget();
+    while (m_pillenrij->count() > 1) {
+        QLayoutItem* item = m_pillenrij->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
     int hoogte = 0;
     for (qsizetype i = 0; i < kenmerken.size(); ++i) {
         auto* pil = new Statuspil(kenmerken[i].naam, Palet::accent());

@@ -169,6 +169,13 @@ Leerlingfiche::Leerlingfiche(Administratie& administratie, const Leerling& leerl
     toon();
 }
 
+// What waits for the quiet second is saved while the sheet is whole, and the store's change that
+// follows no longer rebuilds a sheet on its way out (the model, a child, goes after this body).
+Leerlingfiche::~Leerlingfiche() {
+    disconnect(m_model, nullptr, this, nullptr);
+    m_model->bewaarNu();
+}
+
 void Leerlingfiche::toon() {
     LeerlingficheModel* model = m_model;
     m_archief->setVisible(m_model->toontArchiefmelding());

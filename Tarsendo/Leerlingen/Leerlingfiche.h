@@ -31,6 +31,7 @@ public:
     Leerlingfiche(Administratie& administratie, const Leerling& leerling, LeerlingficheModel::Acties acties,
                   Voorkeuren* voorkeuren, Werkplek* werkplek, QWidget* ouder = nullptr,
                   const Klok& klok = Klok::systeem(), Wekker& wekker = Wekker::systeem());
+    ~Leerlingfiche() override;
 
     // The record of the window's one chosen pupil, bound to the window: its navigation, the school
     // year it shows, and its toolbar item while it is there. The window's detail key is the pupil id.

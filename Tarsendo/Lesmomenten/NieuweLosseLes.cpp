@@ -212,7 +212,9 @@ void NieuweLosseLes::toonKandidaten() {
     m_getoond = getoond;
     // Rebuilt later than now: the tick that asked for it may be among the rows.
     while (m_rijen->count() > 1) {
-        QWidget* rij = m_rijen->takeAt(0)->widget();
+        QLayoutItem* item = m_rijen->takeAt(0);
+        QWidget* rij = item->widget();
+        delete item;
         rij->hide();
         rij->deleteLater();
     }

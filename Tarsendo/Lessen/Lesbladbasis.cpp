@@ -50,6 +50,12 @@ Lesbladbasis::~Lesbladbasis() {
     // The sheet's own reactions end here; its blocks follow the last save while they are there.
     disconnect(m_model.get(), nullptr, this, nullptr);
     m_staat->verdwijnt();
+    // Nothing is measured on the way out: the scroll area is half gone while its content still goes.
+    if (m_rolvlak) {
+        m_inhoudsvak->removeEventFilter(this);
+        if (QWidget* houder = m_rolvlak->widget())
+            houder->removeEventFilter(this);
+    }
     // The blocks read the model until they go; they go first.
     if (m_blad)
         delete m_blad;

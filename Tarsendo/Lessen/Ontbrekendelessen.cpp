@@ -102,7 +102,7 @@ void Ontbrekendelessen::werkBij() {
     auto* kop = new Kolomkop(OntbrekendelessenModel::titel, m_telling);
     kop->setObjectName(u"kop"_s);
     if (m_kop) {
-        m_lagen->replaceWidget(m_kop, kop);
+        delete m_lagen->replaceWidget(m_kop, kop);
         delete m_kop;
     } else {
         m_lagen->insertWidget(0, kop);

@@ -83,9 +83,12 @@ void Kolombreedteonthouder::bewaarBreedte() {
 }
 
 bool Kolombreedteonthouder::eventFilter(QObject* object, QEvent* gebeurtenis) {
-    if (object == m_splitter && gebeurtenis->type() == QEvent::Show) {
+    // The kind of event first: the split view's other events come while it is being destroyed, when
+    // it may no longer be taken for one.
+    const QEvent::Type soort = gebeurtenis->type();
+    if (soort == QEvent::Show && object == m_splitter) {
         planHerstel();
-    } else if (object == m_splitter && gebeurtenis->type() == QEvent::Resize && m_toegepast) {
+    } else if (soort == QEvent::Resize && m_toegepast && object == m_splitter) {
         // A smaller window narrows the column; once there is room again it takes its width back.
         // Posted: the split view divides its new width only after this event.
         QTimer::singleShot(0, this, [this] {

@@ -5,6 +5,7 @@
 #include <QCborArray>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QtNumeric>
 
 #include <algorithm>
 #include <vector>
@@ -167,8 +168,12 @@ QCborValue uitWaarde(const v1::Value& waarde) {
     case v1::Value::kBytesValue:
         return QCborValue(QByteArray::fromStdString(waarde.bytes_value()));
     case v1::Value::kTimestampValue: {
-        const qint64 ms =
-            waarde.timestamp_value().seconds() * 1000 + waarde.timestamp_value().nanos() / 1000000;
+        // A moment past what milliseconds since 1970 hold (some 292 million years) is none the server
+        // keeps: it reads as no value, as an unknown kind does.
+        qint64 ms = 0;
+        if (qMulOverflow<1000>(qint64(waarde.timestamp_value().seconds()), &ms) ||
+            qAddOverflow(ms, qint64(waarde.timestamp_value().nanos() / 1000000), &ms))
+            return QCborValue(nullptr);
         return QCborValue(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC));
     }
     case v1::Value::kArrayValue: {

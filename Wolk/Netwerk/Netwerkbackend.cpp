@@ -11,11 +11,11 @@
 
 #include <QHash>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
-#include <QCoro/QCoroTimer>
 
 #include <atomic>
 #include <chrono>
@@ -195,7 +195,7 @@ QList<Wolkbackend::Wijziging> Netwerkbackend::verwerk(Documentopslag& opslag, co
 void Netwerkbackend::verstuur(qint64 nummer, const Mutatiebatch& batch) {
     m_teVersturen.append({nummer, batch});
     if (!m_verzendt) {
-        verzendLus();
+        verzendLus(eerstePauze);
     }
 }
 
@@ -204,11 +204,10 @@ void Netwerkbackend::wisVerzending() {
     ++m_generatie;
 }
 
-QCoro::Task<> Netwerkbackend::verzendLus() {
+QCoro::Task<> Netwerkbackend::verzendLus(int pauze) {
     m_verzendt = true;
     QPointer<Netwerkbackend> zelf(this);
     const std::shared_ptr<Kanaal> kanaal = m_kanaal;
-    int pauze = eerstePauze;
     while (zelf && !m_teVersturen.isEmpty()) {
         const quint64 generatie = m_generatie;
         const auto [nummer, batch] = m_teVersturen.first();
@@ -259,8 +258,11 @@ QCoro::Task<> Netwerkbackend::verzendLus() {
                 co_return;
             }
         }
-        co_await QCoro::sleepFor(std::chrono::milliseconds(pauze));
-        pauze = std::min(pauze * 2, m_maximalePauze);
+        // Again after a pause, on a timer of this backend: a database closed meanwhile ends the loop
+        // with it, instead of a loop that sleeps on and then reads what is gone.
+        QTimer::singleShot(pauze, this,
+                           [this, volgende = std::min(pauze * 2, m_maximalePauze)] { verzendLus(volgende); });
+        co_return;
     }
     if (zelf) {
         m_verzendt = false;
@@ -394,7 +396,7 @@ void Netwerkbackend::volg(qint64 nummer, const QString& collectie, const QString
     stroom->id = id;
     stroom->filters = filters;
     m_stromen[nummer] = stroom;
-    volgLus(stroom);
+    volgLus(stroom, eerstePauze);
 }
 
 void Netwerkbackend::stopVolgen(qint64 nummer) {
@@ -405,10 +407,9 @@ void Netwerkbackend::stopVolgen(qint64 nummer) {
     }
 }
 
-QCoro::Task<> Netwerkbackend::volgLus(std::shared_ptr<Stroom> stroom) {
+QCoro::Task<> Netwerkbackend::volgLus(std::shared_ptr<Stroom> stroom, int pauze) {
     QPointer<Netwerkbackend> zelf(this);
     const std::shared_ptr<Kanaal> kanaal = m_kanaal;
-    int pauze = eerstePauze;
     while (zelf && !stroom->gestopt) {
         Uitkomst uitkomst;
         try {
@@ -551,8 +552,11 @@ QCoro::Task<> Netwerkbackend::volgLus(std::shared_ptr<Stroom> stroom) {
             }
             co_return;
         }
-        // Dropped or never reached: again after a pause, until the listener is removed.
-        co_await QCoro::sleepFor(std::chrono::milliseconds(pauze));
-        pauze = std::min(pauze * 2, m_maximalePauze);
+        // Dropped or never reached: again after a pause, until the listener is removed, on a timer
+        // of this backend as the send loop's.
+        QTimer::singleShot(pauze, this, [this, stroom, volgende = std::min(pauze * 2, m_maximalePauze)] {
+            volgLus(stroom, volgende);
+        });
+        co_return;
     }
 }

@@ -58,8 +58,9 @@ private:
     // One read on a worker thread with the account's token (the call's status code and message); a
     // token the server no longer takes is refreshed once and the read tried again.
     QCoro::Task<> lees(std::function<std::pair<int, QString>(const QString&)> oproep);
-    QCoro::Task<> verzendLus();
-    QCoro::Task<> volgLus(std::shared_ptr<Stroom> stroom);
+    // Each goes on after a pause of `pauze` milliseconds through a timer of this backend.
+    QCoro::Task<> verzendLus(int pauze);
+    QCoro::Task<> volgLus(std::shared_ptr<Stroom> stroom, int pauze);
 
     Wolkconfiguratie m_wolk;
     QPointer<Aanmeldclient> m_aanmelding;

@@ -150,7 +150,7 @@ private slots:
             soorten.append(soort + (blok.bijVolgende ? u"*"_s : QString()));
         }
         QCOMPARE(soorten, verwacht);
-        const auto& kop = std::get<Toonmomentkop>(afdruk.blokken().first().inhoud);
+        const auto kop = std::get<Toonmomentkop>(afdruk.blokken().first().inhoud);
         QCOMPARE(kop, (Toonmomentkop{u"Lenteconcert"_s, u"2025–2026"_s, QString()}));
     }
 

@@ -270,6 +270,8 @@ private slots:
         wacht(w.a.vernieuwAgendas(t.addSecs(9000)));
         QCOMPARE(w.dienst->vragen.size(), 5);
         emit sluis.open();
+        // The first update ends before its gate goes.
+        wacht(std::move(bezig));
     }
 
     void hernoemenEnAcademies() {

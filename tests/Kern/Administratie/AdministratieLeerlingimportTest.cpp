@@ -73,7 +73,9 @@ private slots:
         QCOMPARE(a.inschrijvingMetId(u"E1"_s)->instrument, u"Dwarsfluit"_s);
         QCOMPARE(a.inschrijvingMetId(u"I-N1"_s)->leerlingnaam, u"Bo Claes"_s);
         QStringList vakken;
-        for (const Academie::Instrument& i : a.academieMetId(u"A"_s)->instrumenten)
+        const std::optional<Academie> academie = a.academieMetId(u"A"_s);
+        QVERIFY(academie);
+        for (const Academie::Instrument& i : academie->instrumenten)
             vakken.append(i.naam);
         QCOMPARE(vakken, (QStringList{u"Piano"_s, u"Doedelzak"_s, u"Dwarsfluit"_s}));
 

@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(gezien, (QStringList{u"I1_20251020-b-B2:Blad B2"_s, u"I1_20251013-t-T1:Ladder"_s,
                                       u"I1_20251013-t-T2:"_s, u"I1_20251013-b-B1:Blad B1"_s,
                                       u"I1_20251013-o-O1:"_s, u"I3_20251013-o-O3:"_s}));
-        const Lesstuk& eerste = stukken.value(u"P1"_s).first();
+        const Lesstuk eerste = stukken.value(u"P1"_s).first();
         QCOMPARE(eerste.inschrijvingId, u"I1"_s);
         QCOMPARE(eerste.datum, nieuw.datum);
         QCOMPARE(stukken.value(u"P1"_s).at(2).weergavenaam(), u"Tekening"_s);

@@ -201,8 +201,9 @@ public:
         case 6:
             return QCborValue(teksten[m_toeval.bounded(teksten.size())]);
         case 7:
+            // Seconds within two thousand million of 1970, a span wider than an int holds.
             return QCborValue(QDateTime::fromMSecsSinceEpoch(
-                qint64(m_toeval.bounded(-2000000000, 2000000000)) * 1000, QTimeZone::utc()));
+                (qint64(m_toeval.bounded(quint32(4'000'000'000))) - 2'000'000'000) * 1000, QTimeZone::utc()));
         case 8: {
             static const QCborValue gelabeld[] = {
                 QCborValue(QCborKnownTags::DateTimeString, u"2024-03-05T14:30:15.250+01:00"_s),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../../Kern/Opstelling.h"
+#include "../Hernoeming.h"
 
 #include "Kern/Administratie/GeenDeeldienst.h"
 #include "Kern/Administratie/GeenDelingsdienst.h"
@@ -10,7 +11,7 @@
 #include "Kern/Basis/LeesbareFout.h"
 #include "Kern/Basis/NepWekker.h"
 
-#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTask>
 
 using namespace Qt::StringLiterals;
 
@@ -44,7 +45,7 @@ public:
     QCoro::Task<std::optional<QString>> werkAgendasBij(std::optional<QString>, bool) override {
         std::optional<QString> uit = antwoord;
         if (sluis)
-            co_await qCoro(sluis.data(), &QObject::objectNameChanged);
+            co_await hernoeming(sluis);
         co_return uit;
     }
 };

@@ -191,7 +191,9 @@ private slots:
         QCOMPARE(k.blad->fout().value_or(QString()), fout);
         QTEST(k.gelezen, "gelezen");
         QStringList opgeslagen;
-        for (const Werk::Bestand& b : k.a->werkMetId(u"W1"_s)->bestanden)
+        const std::optional<Werk> werk = k.a->werkMetId(u"W1"_s);
+        QVERIFY(werk);
+        for (const Werk::Bestand& b : werk->bestanden)
             opgeslagen.append(b.naam);
         QCOMPARE(opgeslagen, werknamen);
         if (!genomen)
@@ -271,7 +273,9 @@ private slots:
         QCOMPARE(k.kaart->paneel(), std::nullopt);
         QVERIFY(k.kaart->kanToevoegen());
         QStringList opgeslagen;
-        for (const Werk::Bestand& b : k.a->werkMetId(u"W1"_s)->bestanden)
+        const std::optional<Werk> werk = k.a->werkMetId(u"W1"_s);
+        QVERIFY(werk);
+        for (const Werk::Bestand& b : werk->bestanden)
             opgeslagen.append(b.naam);
         QCOMPARE(opgeslagen, (QStringList{u"e.pdf"_s, u"f.pdf"_s}));
     }

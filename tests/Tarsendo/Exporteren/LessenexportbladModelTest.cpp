@@ -3,6 +3,7 @@
 #include "Tarsendo/Exporteren/LessenexportbladModel.h"
 
 #include "../../Kern/Opstelling.h"
+#include "../Hernoeming.h"
 #include "Gebeurtenissen.h"
 
 #include <QFile>
@@ -10,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTask>
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +21,7 @@ namespace {
 LessenexportbladModel::Haler wachtendeHaler(Administratie& a, QObject* poort, bool faalt, int* aantalKeer) {
     return [&a, poort, faalt, aantalKeer](std::optional<Schooljaar>) -> QCoro::Task<Lessenbron> {
         ++*aantalKeer;
-        co_await qCoro(poort, &QObject::objectNameChanged);
+        co_await hernoeming(poort);
         if (faalt)
             throw std::runtime_error("geen verbinding");
         co_return Lessenbron::uitAdministratie(a);

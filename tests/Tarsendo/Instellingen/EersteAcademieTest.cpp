@@ -14,9 +14,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
-#include <QTimer>
 
-#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
+
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -44,10 +45,7 @@ class Trage : public Nepbewaarplaats {
 public:
     using Nepbewaarplaats::Nepbewaarplaats;
     QCoro::Task<> bewaarAcademie(Academie academie) override {
-        QTimer wacht;
-        wacht.setSingleShot(true);
-        wacht.start(30);
-        co_await qCoro(&wacht, &QTimer::timeout);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(30));
         co_await Nepbewaarplaats::bewaarAcademie(std::move(academie));
     }
 };

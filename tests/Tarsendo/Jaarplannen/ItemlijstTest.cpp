@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -100,6 +102,8 @@ T* knop(QWidget* in, const QString& naam) {
 // A drag carrying the text entering the list's view at that point and dropped there; whether the drop
 // was taken.
 bool laatHierVallen(Itemlijst* lijst, QPoint plek, QMimeData* gegevens) {
+    // The dropped data goes with the drop, as a drag's goes with the drag.
+    const std::unique_ptr<QMimeData> eigen(gegevens);
     QWidget* vlak = lijst->weergave()->viewport();
     QDragEnterEvent binnen(plek, Qt::MoveAction, gegevens, Qt::LeftButton, {});
     QApplication::sendEvent(vlak, &binnen);
@@ -292,7 +296,6 @@ private slots:
         QCOMPARE(o.volgorde(), u"p1 p2 p3 p4 p5"_s);
         QCOMPARE(o.plan.schrijfbeurten, 0);
         QCOMPARE(lijst->model().landing(), std::nullopt);
-        delete gegevens;
     }
 
     // The marker follows the drag from row to row and to the end zone, and leaves with it.

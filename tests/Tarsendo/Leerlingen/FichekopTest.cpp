@@ -1,5 +1,6 @@
 // The record's header on screen: Ctrl+[ and Ctrl+] go to the neighbours wherever the focus is in the
-// window, the buttons follow the ends of the list, and a look at it with the sample data.
+// window, the buttons follow the ends of the list, the pills follow the characteristics, and a look at
+// it with the sample data.
 #include "../Afdruk.h"
 #include "Ficheopstelling.h"
 
@@ -10,6 +11,7 @@
 #include "Tarsendo/Leerlingen/FichekopModel.h"
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tabel.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -67,6 +69,14 @@ QByteArray portret() {
     return png;
 }
 
+// What the header's pills say, in their order.
+QStringList pilteksten(const Fichekop& kop) {
+    QStringList teksten;
+    for (const Statuspil* pil : kop.pillen()->findChildren<Statuspil*>())
+        teksten.append(pil->getoond());
+    return teksten;
+}
+
 } // namespace
 
 class FichekopTest : public QObject {
@@ -101,6 +111,26 @@ private slots:
         QVERIFY(!s.kop->naarDeLesKnop()->isVisibleTo(&s.venster));
         QVERIFY(!s.kop->verjaardag()->isVisibleTo(&s.venster));
         QVERIFY(!s.kop->pillen()->isVisibleTo(&s.venster));
+    }
+
+    // The pills follow the characteristics as they change: one taken away leaves the other, the last
+    // one taken away hides the row.
+    void pillenVolgenDeKenmerken() {
+        Ficheopstelling f;
+        QList<Leerling> leerlingen = f.a.leerlingen();
+        leerlingen[1].kenmerken = {
+            Kenmerk::eigen(u"Dyslexie"_s, dagInBrussel(2025, 9, 1, 0), std::nullopt),
+            Kenmerk::eigen(u"Examen juni"_s, dagInBrussel(2025, 9, 1, 0), std::nullopt)};
+        f.a.zetLeerlingen(leerlingen);
+        LeerlingficheModel& fiche = f.open(u"L2"_s);
+        Scherm s(fiche);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.venster));
+        QCOMPARE(pilteksten(*s.kop), (QStringList{u"DYSLEXIE"_s, u"EXAMEN JUNI"_s}));
+        fiche.kopie().wijzig([](Leerling& l) { l.kenmerken.removeFirst(); });
+        QTRY_COMPARE(pilteksten(*s.kop), QStringList{u"EXAMEN JUNI"_s});
+        QVERIFY(s.kop->pillen()->isVisibleTo(&s.venster));
+        fiche.kopie().wijzig([](Leerling& l) { l.kenmerken.clear(); });
+        QTRY_VERIFY(!s.kop->pillen()->isVisibleTo(&s.venster));
     }
 
     // A sample pupil on a Wednesday with a lesson hour that day, on the pupil's birthday, with two

@@ -29,6 +29,7 @@
 #include "Tarsendo/Onderdelen/Keuzeregel.h"
 #include "Tarsendo/Onderdelen/Mailberichtknop.h"
 #include "Tarsendo/Onderdelen/Materiaalkaart.h"
+#include "Tarsendo/Onderdelen/Tekstvak.h"
 #include "Tarsendo/Onderdelen/VersleepbareKolom.h"
 #include "Tarsendo/Venster/Hoofdpagina.h"
 

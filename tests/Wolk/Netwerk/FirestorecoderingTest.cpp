@@ -109,6 +109,29 @@ private slots:
         QCOMPARE(terug.size(), document.size());
     }
 
+    // A time stamp past what milliseconds since 1970 hold reads as no value, without overflowing.
+    void tijdstempelBuitenBereik_data() {
+        QTest::addColumn<qint64>("seconden");
+        QTest::addColumn<int>("nanoseconden");
+        QTest::newRow("grootste") << std::numeric_limits<qint64>::max() << 0;
+        QTest::newRow("kleinste") << std::numeric_limits<qint64>::min() << 0;
+        QTest::newRow("net voorbij met de milliseconden")
+            << std::numeric_limits<qint64>::max() / 1000 << 999'999'999;
+    }
+    void tijdstempelBuitenBereik() {
+        QFETCH(qint64, seconden);
+        QFETCH(int, nanoseconden);
+        google::firestore::v1::Value v;
+        v.mutable_timestamp_value()->set_seconds(seconden);
+        v.mutable_timestamp_value()->set_nanos(nanoseconden);
+        QCOMPARE(Firestorecodering::uitWaarde(v), QCborValue(nullptr));
+        // The latest moment the server keeps still reads as one.
+        v.mutable_timestamp_value()->set_seconds(253'402'300'799);
+        v.mutable_timestamp_value()->set_nanos(999'999'999);
+        QCOMPARE(Firestorecodering::uitWaarde(v),
+                 QCborValue(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC)));
+    }
+
     void zoekvraag() {
         const auto q = Firestorecodering::zoekvraag(
             u"leerkrachten/u1/lessen"_s, {{u"duur"_s, Zoekfilter::Soort::in, {30, 50}},
