@@ -104,6 +104,8 @@
 #include "Tarsendo/Onderdelen/Gemaildvinkje.h"
 #include "Tarsendo/Onderdelen/GemaildvinkjeModel.h"
 #include "Tarsendo/Onderdelen/Infoknop.h"
+#include "Tarsendo/Onderdelen/Keuzerijen.h"
+#include "Tarsendo/Onderdelen/Keuzerijlijst.h"
 #include "Tarsendo/Onderdelen/Kiespil.h"
 #include "Tarsendo/Onderdelen/Kiesveld.h"
 #include "Tarsendo/Onderdelen/Materiaalleeg.h"
@@ -2482,8 +2484,10 @@ private slots:
         QVERIFY(klik(scherm->detail()->findChild<QWidget*>(u"deelnemersknop"_s)));
         QPointer<Deelnemerskiezer> kiezer;
         QTRY_VERIFY((kiezer = zichtbaar<Deelnemerskiezer>(u"deelnemerskiezer"_s)));
-        QVERIFY(!kiezer->vinkjes().isEmpty());
-        kiezer->vinkjes().constFirst()->click();
+        Keuzerijlijst* kandidaten = kiezer->lijst();
+        QVERIFY(kandidaten->rijen()->rowCount() > 0);
+        QTest::mouseClick(kandidaten->viewport(), Qt::LeftButton, {},
+                          kandidaten->deelvak(kandidaten->rijen()->rij(0).id, 0).center());
         QTRY_COMPARE(kiezer->deelnemerstekst()->text(), u"1 deelnemer"_s);
         QVERIFY(klik(kiezer->findChild<QWidget*>(u"gereed"_s)));
         QTRY_VERIFY(!kiezer);
