@@ -103,7 +103,14 @@ LesmomentvraagbladModel::LesmomentvraagbladModel(Administratie& administratie,
                          &Administratie::inschrijvingenGewijzigd, &Administratie::lesurenGewijzigd,
                          &Administratie::lesmomentvragenGewijzigd, &Administratie::schooljaarGewijzigd,
                          &Administratie::gebruikerGewijzigd})
-        connect(&administratie, signaal, this, &LesmomentvraagbladModel::gewijzigd);
+        connect(&administratie, signaal, this, [this] {
+            vergeet();
+            emit gewijzigd();
+        });
+}
+
+void LesmomentvraagbladModel::vergeet() {
+    m_voorraad = {};
 }
 
 LesmomentvraagbladModel::~LesmomentvraagbladModel() {
@@ -146,6 +153,7 @@ void LesmomentvraagbladModel::zetAcademieId(const QString& id) {
     if (id == m_academieId)
         return;
     m_academieId = id;
+    vergeet();
     kiesStandaard();
 }
 
@@ -199,11 +207,14 @@ void LesmomentvraagbladModel::wisselJaar(Schooljaar jaar) {
 QList<Lesmomentvraagdeelnemer> LesmomentvraagbladModel::deelnemers() const {
     if (!m_administratie || m_academieId.isEmpty())
         return {};
-    QList<Lesmomentvraagdeelnemer> lijst =
-        Lesmomentvragen::lesmomentvraagdeelnemers(*m_administratie, m_academieId);
-    if (m_alleen)
-        lijst.removeIf([this](const Lesmomentvraagdeelnemer& d) { return !m_alleen->contains(d.id); });
-    return lijst;
+    if (!m_voorraad.deelnemers) {
+        QList<Lesmomentvraagdeelnemer> lijst =
+            Lesmomentvragen::lesmomentvraagdeelnemers(*m_administratie, m_academieId);
+        if (m_alleen)
+            lijst.removeIf([this](const Lesmomentvraagdeelnemer& d) { return !m_alleen->contains(d.id); });
+        m_voorraad.deelnemers = std::move(lijst);
+    }
+    return *m_voorraad.deelnemers;
 }
 
 QList<Lesuur> LesmomentvraagbladModel::roosteruren() const {
@@ -222,6 +233,12 @@ QStringList LesmomentvraagbladModel::aanbodblokken() const {
 std::optional<QString> LesmomentvraagbladModel::groepsvakregel() const {
     if (!m_administratie || m_academieId.isEmpty())
         return std::nullopt;
+    if (!m_voorraad.groepsvakregel)
+        m_voorraad.groepsvakregel = leesGroepsvakregel();
+    return *m_voorraad.groepsvakregel;
+}
+
+std::optional<QString> LesmomentvraagbladModel::leesGroepsvakregel() const {
     // For chosen pupils, only the group subjects they follow: the academy's others concern no one asked.
     QStringList vakken;
     if (m_alleen) {
@@ -298,6 +315,7 @@ void LesmomentvraagbladModel::zetGekozen(const QString& contactId, bool aan) {
         m_gekozen.insert(contactId);
     else
         m_gekozen.remove(contactId);
+    vergeetOntvangers();
     emit gewijzigd();
 }
 
@@ -313,16 +331,19 @@ void LesmomentvraagbladModel::kiesStandaard() {
             gekozen.insert(contact.id);
     }
     m_gekozen = std::move(gekozen);
+    vergeetOntvangers();
     emit gewijzigd();
 }
 
 void LesmomentvraagbladModel::allesUit() {
     m_gekozen.clear();
+    vergeetOntvangers();
     emit gewijzigd();
 }
 
 void LesmomentvraagbladModel::toonIedereen() {
     m_alleen.reset();
+    vergeet();
     kiesStandaard();
 }
 
@@ -369,11 +390,14 @@ std::optional<QString> LesmomentvraagbladModel::adresfout() const {
 }
 
 QList<LesmomentvraagbladModel::Ontvanger> LesmomentvraagbladModel::ontvangers() const {
-    QList<Ontvanger> lijst;
-    for (const Lesmomentvraagdeelnemer& deelnemer : deelnemers())
-        if (std::optional<Ontvanger> o = ontvanger(deelnemer))
-            lijst.append(std::move(*o));
-    return lijst;
+    if (!m_voorraad.ontvangers) {
+        QList<Ontvanger> lijst;
+        for (const Lesmomentvraagdeelnemer& deelnemer : deelnemers())
+            if (std::optional<Ontvanger> o = ontvanger(deelnemer))
+                lijst.append(std::move(*o));
+        m_voorraad.ontvangers = std::move(lijst);
+    }
+    return *m_voorraad.ontvangers;
 }
 
 std::optional<Lesmomentvraag::Stand>
@@ -575,6 +599,8 @@ QString LesmomentvraagbladModel::afzenderregel() const {
 }
 
 void LesmomentvraagbladModel::verstuur() {
+    // The requests as they stand now: a deadline may have passed while the sheet was open.
+    vergeet();
     if (!m_administratie || !kanVersturen())
         return;
     m_bezig = true;

@@ -1,6 +1,7 @@
 #include "Tarsendo/Onderdelen/Keuzerijen.h"
 
 #include "Tarsendo/Onderdelen/Rijenvolger.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +75,9 @@ QVariant Keuzerijen::data(const QModelIndex& index, int rol) const {
                              (vinkje.aan ? u": aan"_s : u": uit"_s));
         return delen.join(u", "_s);
     }
+    case Qt::ToolTipRole:
+        // The line under the name gives way to the ticks with "…": whole in the tooltip.
+        return rij.onder.isEmpty() ? QVariant() : QVariant(platteTip(rij.onder));
     case Qt::CheckStateRole:
         if (rij.vinkVooraan())
             return rij.vinkjes.constFirst().aan ? Qt::Checked : Qt::Unchecked;

@@ -1514,7 +1514,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(vraagblad));
         const LesmomentvraagbladModel& model = vraagblad->model();
         QVERIFY(model.alleen() && model.alleen()->contains(m_leerlingen.value(u"Lars"_s)));
-        QTRY_VERIFY(zichtbaar(u"rij-"_s + m_leerlingen.value(u"Lars"_s)));
+        QTRY_VERIFY(vraagblad->naarlijst()->isVisible() &&
+                    vraagblad->naarlijst()->rijen()->plaatsVan(m_leerlingen.value(u"Lars"_s)) >= 0);
         QVERIFY(zichtbaar(u"toonIedereen"_s));
         QVERIFY(!model.aanbodblokken().isEmpty());
         QVERIFY(!model.datumfout());
@@ -2884,7 +2885,8 @@ private slots:
             vraagblad->setWindowModality(Qt::WindowModal);
             vraagblad->show();
             QVERIFY(QTest::qWaitForWindowExposed(vraagblad));
-            QTRY_VERIFY(vraagblad->findChild<QLabel*>(u"mailtekst"_s));
+            QTRY_VERIFY(vraagblad->findChild<QLabel*>(u"mailtekst"_s)->isVisibleTo(vraagblad) &&
+                        !vraagblad->findChild<QLabel*>(u"mailtekst"_s)->text().isEmpty());
             QVERIFY(
                 vraagblad->findChild<QAbstractButton*>(u"verstuur"_s)->text().endsWith(u"in het postvak"_s));
             QLabel* mailnoot = vraagblad->findChild<QLabel*>(u"mailnoot"_s);
@@ -2893,7 +2895,7 @@ private slots:
                      qPrintable(mailnoot->text()));
             // Nor does it say how the pupil answers, or where replies go.
             QVERIFY(vraagblad->findChild<QLabel*>(u"aanbodtekst"_s));
-            QVERIFY(!vraagblad->findChild<QLabel*>(u"afzender"_s));
+            QVERIFY(!vraagblad->findChild<QLabel*>(u"afzender"_s)->isVisibleTo(vraagblad));
             bekijk(vraagblad, u"lesmomenten-opvragen"_s);
             sluit(vraagblad);
 
