@@ -35,6 +35,12 @@ Mailvoorbeeldvak::Mailvoorbeeldvak(Hoeken hoeken, bool vol, QWidget* ouder)
     kolom->addWidget(m_tekst);
 }
 
+void Mailvoorbeeldvak::zetVol(bool vol) {
+    QPalette palet = m_tekst->palette();
+    palet.setColor(QPalette::WindowText, vol ? Palet::primair() : Palet::tertiair());
+    m_tekst->setPalette(palet);
+}
+
 void Mailvoorbeeldvak::paintEvent(QPaintEvent* gebeurtenis) {
     if (m_hoeken == Hoeken::recht) {
         QWidget::paintEvent(gebeurtenis);
