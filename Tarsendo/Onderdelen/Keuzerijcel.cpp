@@ -29,6 +29,8 @@ constexpr qreal tussen = 12;
 constexpr qreal vinkafstand = 2;
 // The choices' look: the room between the check mark, the name and what follows it.
 constexpr qreal keuzeruimte = 6;
+// The lines' look: the room between two lines.
+constexpr qreal regelafstand = 3;
 
 QFont naamletters() {
     return Letters::callout(QFont::Medium);
@@ -100,6 +102,11 @@ Keuzerijcel::Keuzerijcel(Soort soort, QObject* ouder) : QStyledItemDelegate(oude
     m_maten.labelruimte = stijl()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
     m_maten.knop = QFontMetricsF(knopletters()).height() + 6;
     m_maten.pil = QFontMetricsF(pilletters()).height() + 4;
+    m_maten.regel = std::max(m_maten.vink, QFontMetricsF(Letters::callout()).height());
+}
+
+int Keuzerijcel::regelhoogte() const {
+    return int(std::ceil(m_maten.regel)) + int(regelafstand);
 }
 
 qreal Keuzerijcel::tekstblok(const Keuzerij& rij) const {
@@ -174,6 +181,8 @@ Keuzerijcel::Indeling Keuzerijcel::indeling(const QRect& vak, const Keuzerij& ri
 int Keuzerijcel::deelOp(const QRect& vak, const Keuzerij& rij, bool eerste, const QPoint& plek) const {
     if (m_soort == Soort::keuzes || !vak.contains(plek))
         return -1;
+    if (m_soort == Soort::regels)
+        return rij.vinkjes.isEmpty() ? -1 : 0;
     if (rij.vinkVooraan())
         return 0;
     for (int deel = 0; deel < aantalDelen(rij); ++deel)
@@ -185,6 +194,9 @@ int Keuzerijcel::deelOp(const QRect& vak, const Keuzerij& rij, bool eerste, cons
 QRect Keuzerijcel::deelvak(const QRect& vak, const Keuzerij& rij, bool eerste, int deel) const {
     if (m_soort == Soort::keuzes || deel < 0 || deel >= aantalDelen(rij))
         return {};
+    if (m_soort == Soort::regels)
+        return QRectF(vak.left(), vak.top() + (m_maten.regel - m_maten.vink) / 2, m_maten.vink, m_maten.vink)
+            .toAlignedRect();
     const Indeling delen = indeling(vak, rij, eerste);
     if (rij.vinkVooraan())
         return delen.vooraan.toAlignedRect();
@@ -196,6 +208,8 @@ QRect Keuzerijcel::deelvak(const QRect& vak, const Keuzerij& rij, bool eerste, i
 QSize Keuzerijcel::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
     if (m_soort == Soort::keuzes)
         return {0, keuzehoogte()};
+    if (m_soort == Soort::regels)
+        return {0, regelhoogte()};
     const auto* rijen = qobject_cast<const Keuzerijen*>(index.model());
     if (!rijen || index.row() >= rijen->rowCount())
         return {};
@@ -217,6 +231,8 @@ void Keuzerijcel::paint(QPainter* schilder, const QStyleOptionViewItem& optie,
     schilder->save();
     if (m_soort == Soort::keuzes)
         tekenKeuze(*schilder, optie, rij, index.row() == m_stand.rij);
+    else if (m_soort == Soort::regels)
+        tekenRegel(*schilder, optie, rij, index.row());
     else
         tekenTabelrij(*schilder, optie, rij, index.row());
     schilder->restore();
@@ -309,4 +325,33 @@ void Keuzerijcel::tekenTabelrij(QPainter& schilder, const QStyleOptionViewItem& 
     }
     if (!delen.noot.isNull())
         tekst(schilder, delen.noot, onderletters(), Palet::oranje(), rij.noot);
+}
+
+void Keuzerijcel::tekenRegel(QPainter& schilder, const QStyleOptionViewItem& optie, const Keuzerij& rij,
+                             int plaats) const {
+    // The line's own height; the room under it parts it from the next.
+    const QRectF vak(optie.rect.left(), optie.rect.top(), optie.rect.width(), m_maten.regel);
+    schilder.setRenderHint(QPainter::Antialiasing);
+    qreal x = vak.left();
+    if (!rij.vinkjes.isEmpty()) {
+        const bool op = m_stand.erbovenRij == plaats && m_stand.erbovenDeel == 0;
+        tekenVink(schilder, QRectF(x, vak.center().y() - m_maten.vink / 2, m_maten.vink, m_maten.vink),
+                  rij.vinkjes.constFirst().aan, op, op && m_stand.ingedrukt, optie.widget);
+        x += m_maten.vink + m_maten.labelruimte;
+    }
+    const QFont letters = Letters::callout();
+    const QString naam = ingekort(rij.naam);
+    qreal bijbreedte = 0;
+    if (!rij.bij.isEmpty())
+        bijbreedte = QFontMetricsF(vinkletters()).horizontalAdvance(ingekort(rij.bij)) + keuzeruimte;
+    const qreal naambreedte = std::max<qreal>(0, std::min(QFontMetricsF(letters).horizontalAdvance(naam),
+                                                          vak.right() - x - std::min(bijbreedte, 80.0)));
+    tekst(schilder, QRectF(x, vak.top(), naambreedte, vak.height()), letters, Palet::primair(), naam);
+    if (!rij.bij.isEmpty()) {
+        const qreal bx = x + naambreedte + keuzeruimte;
+        tekst(schilder, QRectF(bx, vak.top(), std::max<qreal>(0, vak.right() - bx), vak.height()),
+              vinkletters(), Palet::secundair(), rij.bij);
+    }
+    if (m_stand.toetsring && m_stand.rij == plaats && m_stand.deel == 0)
+        Focusring::tekenRing(schilder, vak.adjusted(-2, -1, 2, 1), 4, optie.palette);
 }

@@ -5,16 +5,18 @@
 #include <QRectF>
 #include <QStyledItemDelegate>
 
-// Draws a row of a picker's list (`Keuzerij`) in one of two looks, and says where its parts stand:
+// Draws a row of a picker's list (`Keuzerij`) in one of three looks, and says where its parts stand:
 // - `keuzes`, a list of choices in a popover: the row lit where the keys or the pointer are, the chosen
 //   one's check mark in a column of its own, the name and after it what `bij` holds;
 // - `tabel`, the rows of a sheet: a line above every row but the first, the name over the line under
 //   it, a status pill, and at the end the labelled tick boxes, the button or the orange word; a tick
-//   without a label stands before the name.
+//   without a label stands before the name;
+// - `regels`, a short list of lines in a small box: the tick, the name and after it what `bij` holds,
+//   on one line, 3 apart.
 // The parts of a row are its ticks, in order, then its button; the keys go from part to part.
 class Keuzerijcel : public QStyledItemDelegate {
 public:
-    enum class Soort { keuzes, tabel };
+    enum class Soort { keuzes, tabel, regels };
 
     // What the view shows of the keys and the pointer.
     struct Stand {
@@ -45,6 +47,8 @@ public:
     QRect deelvak(const QRect& vak, const Keuzerij& rij, bool eerste, int deel) const;
     // The height of a row of choices, the same for all.
     static int keuzehoogte();
+    // The height of a line of `regels`, the same for all.
+    int regelhoogte() const;
 
     QSize sizeHint(const QStyleOptionViewItem& optie, const QModelIndex& index) const override;
     void paint(QPainter* schilder, const QStyleOptionViewItem& optie,
@@ -60,6 +64,7 @@ private:
         qreal labelruimte = 0;
         qreal knop = 0;
         qreal pil = 0;
+        qreal regel = 0;
     };
     struct Indeling;
     qreal tekstblok(const Keuzerij& rij) const;
@@ -69,6 +74,8 @@ private:
                     bool licht) const;
     void tekenTabelrij(QPainter& schilder, const QStyleOptionViewItem& optie, const Keuzerij& rij,
                        int plaats) const;
+    void tekenRegel(QPainter& schilder, const QStyleOptionViewItem& optie, const Keuzerij& rij,
+                    int plaats) const;
 
     Soort m_soort;
     Maten m_maten;

@@ -13,8 +13,8 @@ Keuzerijlijst::Keuzerijlijst(Soort soort, QWidget* ouder)
     setModel(m_rijen);
     setItemDelegate(m_cel);
     setMouseTracking(true);
-    // The rows of choices are all as high; a table's follow their ticks.
-    setUniformItemSizes(soort == Soort::keuzes);
+    // The rows of choices and the lines are all as high; a table's follow their ticks.
+    setUniformItemSizes(soort != Soort::tabel);
     for (auto signaal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_rijen, signaal, this, [this] { pasHoogteAan(); });
     connect(m_rijen, &QAbstractItemModel::modelReset, this, [this] {
@@ -135,7 +135,7 @@ void Keuzerijlijst::keyPressEvent(QKeyEvent* gebeurtenis) {
     case Qt::Key_End:
         break;
     case Qt::Key_Space:
-        if (m_cel->soort() == Soort::tabel && currentIndex().isValid()) {
+        if (m_cel->soort() != Soort::keuzes && currentIndex().isValid()) {
             zetToetsfocus(true);
             doe(rij, m_deel);
             return;
@@ -181,12 +181,12 @@ void Keuzerijlijst::stap(int richting) {
     }
     const int rij = currentIndex().row();
     const int delen = Keuzerijcel::aantalDelen(m_rijen->rij(rij));
-    if (m_cel->soort() == Soort::tabel && richting > 0 && m_deel + 1 < delen) {
+    if (m_cel->soort() != Soort::keuzes && richting > 0 && m_deel + 1 < delen) {
         ++m_deel;
         werkStandBij();
         return;
     }
-    if (m_cel->soort() == Soort::tabel && richting < 0 && m_deel > 0) {
+    if (m_cel->soort() != Soort::keuzes && richting < 0 && m_deel > 0) {
         --m_deel;
         werkStandBij();
         return;
@@ -323,8 +323,6 @@ void Keuzerijlijst::pasHoogteAan() {
     // Summed only as far as the most it may be: a long list is as high as that.
     int hoogte = 2 * frameWidth();
     for (int rij = 0; rij < m_rijen->rowCount() && hoogte < m_hoogstens; ++rij)
-        hoogte += m_cel->soort() == Soort::keuzes
-                      ? Keuzerijcel::keuzehoogte()
-                      : m_cel->sizeHint(QStyleOptionViewItem(), m_rijen->index(rij)).height();
+        hoogte += m_cel->sizeHint(QStyleOptionViewItem(), m_rijen->index(rij)).height();
     setFixedHeight(std::min(m_hoogstens, hoogte));
 }

@@ -10,9 +10,9 @@ class QKeyEvent;
 // `Keuzerijcel`, that only draws the rows in view and follows a new list of rows in place.
 // A list of choices (`Soort::keuzes`) lights the row under the pointer or the keys, and a click or
 // Enter chooses it; its keys may come from a search field above it (`stuur`). A table (`Soort::tabel`)
-// takes the keys itself: the arrows go from part to part (each tick box and button of a row in turn),
-// Space ticks the box or presses the button the keys are on, with its ring, and a click ticks or
-// presses what it lands on; Enter and Escape are the sheet's.
+// or a list of lines (`Soort::regels`) takes the keys itself: the arrows go from part to part (each tick box
+// and button of a row in turn), Space ticks the box or presses the button the keys are on, with its ring, and
+// a click ticks or presses what it lands on; Enter and Escape are the sheet's.
 class Keuzerijlijst : public Toetsrijenlijst {
     Q_OBJECT
 

@@ -1539,12 +1539,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(b));
         QCOMPARE(b->datum()->veld()->editor()->date(), QDate(2026, 10, 14));
         QVERIFY(kies(b->vestiging(), u"Centrum"_s));
-        QCheckBox* noor = nullptr;
-        for (QCheckBox* v : b->vinkjes())
-            if (v->text().startsWith(u"Noor"_s))
-                noor = v;
-        QVERIFY(noor);
-        QVERIFY(klik(noor));
+        // Noor's row ticked as the teacher clicks it.
+        const auto klikLeerling = [&b](const QString& naam) {
+            Keuzerijlijst* lijst = b->lijst();
+            for (const Keuzerij& rij : lijst->rijen()->rijen())
+                if (rij.naam.startsWith(naam) && lijst->isVisible()) {
+                    lijst->scrollTo(lijst->rijen()->index(lijst->rijen()->plaatsVan(rij.id)));
+                    QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {},
+                                      lijst->deelvak(rij.id, 0).center());
+                    return true;
+                }
+            return false;
+        };
+        QVERIFY(klikLeerling(u"Noor"_s));
         QTest::mouseClick(b->begin()->plaatshouder(), Qt::LeftButton);
         typ(QApplication::focusWidget(), u"13:30"_s);
         QCOMPARE(b->begin()->veld()->editor()->time(), QTime(13, 30));
@@ -1570,12 +1577,7 @@ private slots:
         b = blad<NieuweLosseLes>();
         QVERIFY(QTest::qWaitForWindowExposed(b));
         QVERIFY(kies(b->vestiging(), u"Centrum"_s));
-        QVERIFY(klikZodra([b]() -> QWidget* {
-            for (QCheckBox* v : b->vinkjes())
-                if (v->isVisible() && v->text().startsWith(u"Rik"_s))
-                    return v;
-            return nullptr;
-        }));
+        QTRY_VERIFY(klikLeerling(u"Rik"_s));
         QTest::mouseClick(b->begin()->plaatshouder(), Qt::LeftButton);
         typ(QApplication::focusWidget(), u"16:00"_s);
         const qsizetype aantal = administratie().lesuren().size();
