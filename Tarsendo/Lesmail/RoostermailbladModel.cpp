@@ -122,6 +122,7 @@ void RoostermailbladModel::zetGekozenSet(QSet<QString> gekozen) {
         return;
     m_gekozen = std::move(gekozen);
     m_voorraad.gekozenAdressen.reset();
+    m_voorraad.adresfout.reset();
     emit gewijzigd();
 }
 
@@ -151,7 +152,9 @@ QStringList RoostermailbladModel::gekozenAdressen() const {
 }
 
 std::optional<QString> RoostermailbladModel::adresfout() const {
-    return Mailkop::adresfout(gekozenAdressen());
+    if (!m_voorraad.adresfout)
+        m_voorraad.adresfout = Mailkop::adresfout(gekozenAdressen());
+    return *m_voorraad.adresfout;
 }
 
 QString RoostermailbladModel::telregel() const {

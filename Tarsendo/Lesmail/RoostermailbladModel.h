@@ -116,6 +116,7 @@ private:
         std::optional<QList<Roosterdeelnemer>> deelnemers;
         std::optional<Roostermail> mail;
         std::optional<QStringList> gekozenAdressen;
+        std::optional<std::optional<QString>> adresfout;
     };
     mutable Voorraad m_voorraad;
 };

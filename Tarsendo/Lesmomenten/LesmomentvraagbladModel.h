@@ -156,7 +156,10 @@ private:
     // The store, the academy or the pupils chosen changed: what was read of them is read again.
     void vergeet();
     // The ticks changed.
-    void vergeetOntvangers() { m_voorraad.ontvangers.reset(); }
+    void vergeetOntvangers() {
+        m_voorraad.ontvangers.reset();
+        m_voorraad.adresfout.reset();
+    }
     std::optional<QString> wachtreden() const;
     std::optional<Lesmomentvraag::Stand> stand(const Lesmomentvraagdeelnemer& deelnemer) const;
 
@@ -184,6 +187,7 @@ private:
     struct Voorraad {
         std::optional<QList<Lesmomentvraagdeelnemer>> deelnemers;
         std::optional<QList<Ontvanger>> ontvangers;
+        std::optional<std::optional<QString>> adresfout;
         std::optional<std::optional<QString>> groepsvakregel;
     };
     mutable Voorraad m_voorraad;

@@ -93,10 +93,15 @@ LesmomentvraagbladModel::ontvanger(const Lesmomentvraagdeelnemer& deelnemer) con
 }
 
 std::optional<QString> LesmomentvraagbladModel::adresfout() const {
-    for (const Ontvanger& o : ontvangers())
-        if (std::optional<QString> fout = Mailkop::adresfout(o.adressen))
-            return fout;
-    return std::nullopt;
+    if (!m_voorraad.adresfout) {
+        m_voorraad.adresfout.emplace();
+        for (const Ontvanger& o : ontvangers())
+            if (std::optional<QString> fout = Mailkop::adresfout(o.adressen)) {
+                m_voorraad.adresfout = fout;
+                break;
+            }
+    }
+    return *m_voorraad.adresfout;
 }
 
 QList<LesmomentvraagbladModel::Ontvanger> LesmomentvraagbladModel::ontvangers() const {
