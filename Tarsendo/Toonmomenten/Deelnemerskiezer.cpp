@@ -12,6 +12,7 @@
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Toegang/Vraagkaart.h"
 #include "Tarsendo/Toonmomenten/DeelnemerskiezerModel.h"
+#include "Tarsendo/Venster/Platform.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -37,7 +38,11 @@ Deelnemerskiezer::Deelnemerskiezer(Administratie& administratie, const Activitei
     , m_vraag(new Verwijderingsvraag(this)) {
     setObjectName(u"deelnemerskiezer"_s);
     setWindowTitle(u"Deelnemers"_s);
-    setFixedSize(DeelnemerskiezerModel::breedte, DeelnemerskiezerModel::hoogte);
+    // 640 high, or as high as its window leaves: the list gives way, the buttons stay in view.
+    Platform::vasteBladmaat(
+        this, DeelnemerskiezerModel::breedte,
+        std::min(DeelnemerskiezerModel::hoogte,
+                 Platform::beschikbareBladhoogte().value_or(DeelnemerskiezerModel::hoogte)));
     Palet::legPapier(this);
 
     auto* geheel = new QVBoxLayout(this);

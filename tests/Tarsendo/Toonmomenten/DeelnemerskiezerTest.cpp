@@ -129,6 +129,26 @@ private slots:
         afdruk(kiezer, u"deelnemerskiezer-aangevinkt"_s);
     }
 
+    // Over the window of a laptop at 150 % (960 × 586 points) the sheet takes no more than the window
+    // leaves, and "Gereed" stays in view.
+    void kleinVenster() {
+        Repetitieopstelling r;
+        voegLeerlingenToe(*r.a, 50);
+        QWidget venster;
+        venster.resize(960, 586);
+        venster.show();
+        venster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        QPointer<Deelnemerskiezer> kiezer = Deelnemerskiezer::open(*r.a, r.concert, &venster);
+        QVERIFY(QTest::qWaitForWindowExposed(kiezer));
+        QVERIFY2(kiezer->height() <= 586, qPrintable(QString::number(kiezer->height())));
+        auto* gereed = kiezer->findChild<QWidget*>(u"gereed"_s);
+        QVERIFY(gereed && gereed->isVisible());
+        QVERIFY(kiezer->rect().contains(QRect(gereed->mapTo(kiezer, QPoint()), gereed->size())));
+        afdruk(*kiezer, u"deelnemerskiezer-klein"_s);
+        kiezer->accept();
+    }
+
     // The arrow down from the search goes into the list; the arrows move the ring, Space ticks, Return
     // is "Gereed" and Escape closes too.
     void toetsen_data() {
