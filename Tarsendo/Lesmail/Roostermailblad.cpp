@@ -190,8 +190,9 @@ void Roostermailblad::bouwNaar() {
                 rij.pilkleur = Palet::oranje();
             }
             for (const Contactgegeven& contact : deelnemer.adressen)
-                rij.vinkjes.append({contact.id, contact.weergavetekst(), false,
-                                    deelnemer.naam + u", mailen naar "_s + contact.weergavetekst()});
+                rij.vinkjes.append(
+                    Keuzerij::Vinkje::van(contact.id, contact.weergavetekst(), false,
+                                          deelnemer.naam + u", mailen naar "_s + contact.weergavetekst()));
             if (!deelnemer.heeftAdres())
                 rij.noot = u"geen e-mailadres"_s;
             m_rijen.append(std::move(rij));

@@ -457,8 +457,9 @@ Keuzerij Lesmomentvraagblad::rij(const Lesmomentvraagdeelnemer& deelnemer) const
         break;
     case R::adressen:
         for (const Contactgegeven& contact : deelnemer.adressen)
-            rij.vinkjes.append({contact.id, contact.weergavetekst(), m.gekozen().contains(contact.id),
-                                deelnemer.naam + u", vragen aan "_s + contact.weergavetekst()});
+            rij.vinkjes.append(
+                Keuzerij::Vinkje::van(contact.id, contact.weergavetekst(), m.gekozen().contains(contact.id),
+                                      deelnemer.naam + u", vragen aan "_s + contact.weergavetekst()));
         break;
     }
     return rij;

@@ -199,7 +199,8 @@ void NieuweLosseLes::toonKandidaten() {
         rij.id = k.inschrijving.id;
         rij.naam = k.naam;
         rij.bij = k.detail;
-        rij.vinkjes = {{k.inschrijving.id, {}, m_model->gekozen().contains(k.inschrijving.id), k.naam}};
+        rij.vinkjes = {Keuzerij::Vinkje::van(k.inschrijving.id, {},
+                                             m_model->gekozen().contains(k.inschrijving.id), k.naam)};
         rijen.append(std::move(rij));
     }
     // Only the rows that changed are drawn again.

@@ -15,6 +15,18 @@ struct Keuzerij {
         bool aan = false;
         // What a screen reader says of it; the label when empty.
         QString toegankelijk;
+        // After the label: a word in the secondary ink ("Mama"), and one in orange ("nog niet uitgenodigd").
+        QString bij;
+        QString noot;
+
+        static Vinkje van(QString id, QString label, bool aan, QString toegankelijk) {
+            Vinkje vinkje;
+            vinkje.id = std::move(id);
+            vinkje.label = std::move(label);
+            vinkje.aan = aan;
+            vinkje.toegankelijk = std::move(toegankelijk);
+            return vinkje;
+        }
 
         bool operator==(const Vinkje&) const = default;
     };
@@ -31,8 +43,9 @@ struct Keuzerij {
     QList<Vinkje> vinkjes;
     // A button at the row's end ("Nakijken…"); none when empty.
     QString knop;
-    // An orange word at the row's end ("geen e-mailadres"); none when empty.
+    // A word at the row's end ("geen e-mailadres"), in orange unless told.
     QString noot;
+    QColor nootkleur;
     // The chosen one of a list of choices: its check mark shows.
     bool huidig = false;
 

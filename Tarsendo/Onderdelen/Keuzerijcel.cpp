@@ -148,10 +148,16 @@ Keuzerijcel::Indeling Keuzerijcel::indeling(const QRect& vak, const Keuzerij& ri
         rechts -= b + tussen;
     } else if (!rij.vinkVooraan() && !rij.vinkjes.isEmpty()) {
         const QFontMetricsF maten(vinkletters());
+        const QFontMetricsF nootmaten(onderletters());
         qreal b = 0;
-        for (const Keuzerij::Vinkje& vinkje : rij.vinkjes)
-            b = std::max(b, m_maten.vink + m_maten.labelruimte +
-                                maten.horizontalAdvance(ingekort(vinkje.label)));
+        for (const Keuzerij::Vinkje& vinkje : rij.vinkjes) {
+            qreal v = m_maten.vink + m_maten.labelruimte + maten.horizontalAdvance(ingekort(vinkje.label));
+            if (!vinkje.bij.isEmpty())
+                v += keuzeruimte + maten.horizontalAdvance(ingekort(vinkje.bij));
+            if (!vinkje.noot.isEmpty())
+                v += keuzeruimte + nootmaten.horizontalAdvance(vinkje.noot);
+            b = std::max(b, v);
+        }
         // The addresses keep their size; on a narrow row they give way to the name, down to a half.
         b = std::min(std::ceil(b) + 1, std::max(m_maten.vink, binnen.width() / 2));
         qreal y = midden - eindblok(rij) / 2;
@@ -304,9 +310,19 @@ void Keuzerijcel::tekenTabelrij(QPainter& schilder, const QStyleOptionViewItem& 
         const bool op = erboven(int(i));
         tekenVink(schilder, QRectF(vak.left(), vak.center().y() - s / 2, s, s), vinkje.aan, op,
                   op && m_stand.ingedrukt, optie.widget);
-        const qreal x = vak.left() + s + m_maten.labelruimte;
-        tekst(schilder, QRectF(x, vak.top(), vak.right() - x, vak.height()), vinkletters(), Palet::primair(),
-              vinkje.label);
+        qreal x = vak.left() + s + m_maten.labelruimte;
+        // The label first; what follows it gives way.
+        const auto deel = [&](const QString& inhoud, const QFont& letters, const QColor& kleur) {
+            if (inhoud.isEmpty() || x >= vak.right())
+                return;
+            const qreal breedte =
+                std::min(QFontMetricsF(letters).horizontalAdvance(ingekort(inhoud)) + 1, vak.right() - x);
+            tekst(schilder, QRectF(x, vak.top(), breedte, vak.height()), letters, kleur, inhoud);
+            x += breedte + keuzeruimte;
+        };
+        deel(vinkje.label, vinkletters(), Palet::primair());
+        deel(vinkje.bij, vinkletters(), Palet::secundair());
+        deel(vinkje.noot, onderletters(), Palet::oranje());
         if (m_stand.deel == i)
             ring(vak.adjusted(-3, -1, 3, 1), 4);
     }
@@ -324,7 +340,8 @@ void Keuzerijcel::tekenTabelrij(QPainter& schilder, const QStyleOptionViewItem& 
             ring(delen.knop.adjusted(-2, -2, 2, 2), -1);
     }
     if (!delen.noot.isNull())
-        tekst(schilder, delen.noot, onderletters(), Palet::oranje(), rij.noot);
+        tekst(schilder, delen.noot, onderletters(), rij.nootkleur.isValid() ? rij.nootkleur : Palet::oranje(),
+              rij.noot);
 }
 
 void Keuzerijcel::tekenRegel(QPainter& schilder, const QStyleOptionViewItem& optie, const Keuzerij& rij,

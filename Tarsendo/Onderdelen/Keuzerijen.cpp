@@ -72,6 +72,7 @@ QVariant Keuzerijen::data(const QModelIndex& index, int rol) const {
         for (const Keuzerij::Vinkje& vinkje : rij.vinkjes)
             if (!vinkje.label.isEmpty())
                 delen.append((vinkje.toegankelijk.isEmpty() ? vinkje.label : vinkje.toegankelijk) +
+                             (vinkje.noot.isEmpty() ? QString() : u", "_s + vinkje.noot) +
                              (vinkje.aan ? u": aan"_s : u": uit"_s));
         return delen.join(u", "_s);
     }

@@ -185,7 +185,7 @@ void Portaaluitnodigingblad::werkBij() {
         rij.id = regel.adres;
         rij.naam = regel.adres;
         rij.onder = model->regeltekst(regel);
-        rij.vinkjes = {{regel.adres, {}, model->isGekozen(regel.adres), regel.adres}};
+        rij.vinkjes = {Keuzerij::Vinkje::van(regel.adres, {}, model->isGekozen(regel.adres), regel.adres)};
         rijen.append(std::move(rij));
     }
     // Only the rows that changed are drawn again.

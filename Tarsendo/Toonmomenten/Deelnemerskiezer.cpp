@@ -177,7 +177,7 @@ void Deelnemerskiezer::toonLijst() {
             rij.pil = u"groep"_s;
             rij.pilkleur = Palet::teal();
         }
-        rij.vinkjes = {{k.id, {}, m_model->neemtDeel(k.id), k.naam}};
+        rij.vinkjes = {Keuzerij::Vinkje::van(k.id, {}, m_model->neemtDeel(k.id), k.naam)};
         rijen.append(std::move(rij));
     }
     // Only the rows that changed are drawn again, and the place she scrolled to stays.

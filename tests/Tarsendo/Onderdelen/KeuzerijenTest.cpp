@@ -16,7 +16,7 @@ QList<Keuzerij> rijen(int aantal) {
         Keuzerij rij;
         rij.id = u"R"_s + QString::number(n);
         rij.naam = u"Leerling "_s + QString::number(n);
-        rij.vinkjes = {{rij.id, {}, false, {}}};
+        rij.vinkjes = {Keuzerij::Vinkje::van(rij.id, {}, false, {})};
         uit.append(rij);
     }
     return uit;
