@@ -41,6 +41,8 @@ struct Keuzerij {
     QString pil;
     QColor pilkleur;
     QList<Vinkje> vinkjes;
+    // The ticks' labels in letters of one width, as the addresses of a mail are shown; else the plain ones.
+    bool vasteBreedte = true;
     // A button at the row's end ("Nakijken…"); none when empty.
     QString knop;
     // A word at the row's end ("geen e-mailadres"), in orange unless told.

@@ -41,6 +41,9 @@ QFont onderletters() {
 QFont vinkletters() {
     return Letters::vasteBreedte(Letters::Stijl::caption);
 }
+QFont vinkletters(const Keuzerij& rij) {
+    return rij.vasteBreedte ? vinkletters() : Letters::caption();
+}
 QFont knopletters() {
     return Letters::caption(QFont::Medium);
 }
@@ -98,7 +101,8 @@ Keuzerijcel::Keuzerijcel(Soort soort, QObject* ouder) : QStyledItemDelegate(oude
     m_maten.naam = QFontMetricsF(naamletters()).height();
     m_maten.onder = QFontMetricsF(onderletters()).height();
     m_maten.vink = stijl()->pixelMetric(QStyle::PM_IndicatorWidth);
-    m_maten.vinkregel = std::max(m_maten.vink, QFontMetricsF(vinkletters()).height());
+    m_maten.vinkregel = std::max(
+        {m_maten.vink, QFontMetricsF(vinkletters()).height(), QFontMetricsF(Letters::caption()).height()});
     m_maten.labelruimte = stijl()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
     m_maten.knop = QFontMetricsF(knopletters()).height() + 6;
     m_maten.pil = QFontMetricsF(pilletters()).height() + 4;
@@ -147,19 +151,26 @@ Keuzerijcel::Indeling Keuzerijcel::indeling(const QRect& vak, const Keuzerij& ri
         uit.knop = QRectF(rechts - b, midden - m_maten.knop / 2, b, m_maten.knop);
         rechts -= b + tussen;
     } else if (!rij.vinkVooraan() && !rij.vinkjes.isEmpty()) {
-        const QFontMetricsF maten(vinkletters());
+        const QFontMetricsF maten(vinkletters(rij));
+        const QFontMetricsF bijmaten(Letters::caption());
         const QFontMetricsF nootmaten(onderletters());
         qreal b = 0;
         for (const Keuzerij::Vinkje& vinkje : rij.vinkjes) {
-            qreal v = m_maten.vink + m_maten.labelruimte + maten.horizontalAdvance(ingekort(vinkje.label));
+            // Each part as it is drawn: its width and a pixel, then the room to the next.
+            qreal v =
+                m_maten.vink + m_maten.labelruimte + maten.horizontalAdvance(ingekort(vinkje.label)) + 1;
             if (!vinkje.bij.isEmpty())
-                v += keuzeruimte + maten.horizontalAdvance(ingekort(vinkje.bij));
+                v += keuzeruimte + bijmaten.horizontalAdvance(ingekort(vinkje.bij)) + 1;
             if (!vinkje.noot.isEmpty())
-                v += keuzeruimte + nootmaten.horizontalAdvance(vinkje.noot);
+                v += keuzeruimte + nootmaten.horizontalAdvance(ingekort(vinkje.noot)) + 1;
             b = std::max(b, v);
         }
-        // The addresses keep their size; on a narrow row they give way to the name, down to a half.
-        b = std::min(std::ceil(b) + 1, std::max(m_maten.vink, binnen.width() / 2));
+        // The addresses take what the name leaves; on a narrow row they give way to it, down to a half.
+        qreal naam = QFontMetricsF(naamletters()).horizontalAdvance(ingekort(rij.naam)) + tussen;
+        if (!rij.pil.isEmpty())
+            naam += pilmaat(rij.pil).width() + tussen;
+        const qreal ruimte = rechts - links;
+        b = std::min(std::ceil(b), std::max(m_maten.vink, ruimte - std::min(naam, ruimte / 2)));
         qreal y = midden - eindblok(rij) / 2;
         for (qsizetype i = 0; i < rij.vinkjes.size(); ++i) {
             uit.vinkjes.append(QRectF(rechts - b, y, b, m_maten.vinkregel));
@@ -320,8 +331,8 @@ void Keuzerijcel::tekenTabelrij(QPainter& schilder, const QStyleOptionViewItem& 
             tekst(schilder, QRectF(x, vak.top(), breedte, vak.height()), letters, kleur, inhoud);
             x += breedte + keuzeruimte;
         };
-        deel(vinkje.label, vinkletters(), Palet::primair());
-        deel(vinkje.bij, vinkletters(), Palet::secundair());
+        deel(vinkje.label, vinkletters(rij), Palet::primair());
+        deel(vinkje.bij, Letters::caption(), Palet::secundair());
         deel(vinkje.noot, onderletters(), Palet::oranje());
         if (m_stand.deel == i)
             ring(vak.adjusted(-3, -1, 3, 1), 4);

@@ -205,6 +205,7 @@ void Portaaltoegangblad::bouwRijen() {
         Keuzerij rij;
         rij.id = leerling.id;
         rij.naam = leerling.weergavenaam();
+        rij.vasteBreedte = false;
         const QList<Contactgegeven> contacten = leerling.mailcontacten();
         if (contacten.isEmpty()) {
             rij.noot = PortaaltoegangbladModel::geenAdres;
