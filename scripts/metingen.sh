@@ -20,7 +20,7 @@ export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_fil
 programmas=("$@")
 if [ ${#programmas[@]} -eq 0 ]; then
   programmas=(wolkmeting indexbouwmeting bewaarplaatsmeting winkelmeting startmeting schermmeting exportmeting plannermeting
-    bibliotheekmeting lijstmeting golfmeting leerlingimportmeting agendafeedmeting)
+    bibliotheekmeting lijstmeting kiezermeting golfmeting leerlingimportmeting agendafeedmeting)
   if grep -qsxF soort=testpeers "${PALVARO_WOLKPEERS:-$PWD/build/wolkpeers}/.geinstalleerd"; then
     programmas+=(wolknetmeting)
   else

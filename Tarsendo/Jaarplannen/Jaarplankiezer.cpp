@@ -1,9 +1,8 @@
 #include "Tarsendo/Jaarplannen/Jaarplankiezer.h"
 
 #include "Tarsendo/Onderdelen/Academiefilter.h"
-#include "Tarsendo/Onderdelen/Getekendeknop.h"
-#include "Tarsendo/Onderdelen/Iconen.h"
-#include "Tarsendo/Onderdelen/Keuzeregelbeeld.h"
+#include "Tarsendo/Onderdelen/Keuzerijen.h"
+#include "Tarsendo/Onderdelen/Keuzerijlijst.h"
 #include "Tarsendo/Onderdelen/Kiespil.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -14,15 +13,11 @@
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPointer>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -31,69 +26,6 @@ namespace {
 
 constexpr int breedte = 320;
 constexpr int hoogstens = 360;
-
-// One entry: the tick (clear on every entry but the open plan's, so the names line up), the name
-// and the study year in the secondary ink.
-class Kiezerregel : public Getekendeknop {
-public:
-    Kiezerregel(const JaarplankiezerModel::Keuze& keuze, bool huidig)
-        : Getekendeknop(keuze.naam), m_leerjaar(keuze.leerjaar), m_huidig(huidig) {
-        setObjectName(u"keuze:"_s + keuze.id);
-        setFont(Letters::body());
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-    bool huidig() const { return m_huidig; }
-
-    QSize sizeHint() const override {
-        const QFontMetricsF maten(font());
-        qreal w = vinkmaat() + 6 + maten.horizontalAdvance(ingekort(text()));
-        if (!m_leerjaar.isEmpty())
-            w += 6 + QFontMetricsF(jaarletters()).horizontalAdvance(m_leerjaar);
-        return QSizeF(w + 2 * Keuzeregelbeeld::zijruimte, maten.height() + 2 * Keuzeregelbeeld::hoogteruimte)
-            .toSize()
-            .grownBy({0, 0, 1, 0});
-    }
-    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter schilder(this);
-        Keuzeregelbeeld::teken(
-            schilder, rect(), erboven() && isEnabled(), ingedrukt(),
-            [this](QPainter& p, const QRectF& vak, const QColor& inkt) {
-                const qreal s = vinkmaat();
-                qreal x = vak.left();
-                if (m_huidig)
-                    Iconen::teken(p, QRectF(x, vak.center().y() - s / 2, s, s), u"checkmark"_s, inkt);
-                x += s + 6;
-                const QFontMetricsF maten(font());
-                qreal jaarbreedte = 0;
-                if (!m_leerjaar.isEmpty())
-                    jaarbreedte = QFontMetricsF(jaarletters()).horizontalAdvance(m_leerjaar) + 6;
-                const qreal naambreedte =
-                    std::min(maten.horizontalAdvance(ingekort(text())), vak.right() - x - jaarbreedte);
-                p.setFont(font());
-                p.setPen(inkt);
-                p.drawText(QRectF(x, vak.top(), naambreedte, vak.height()),
-                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                           maten.elidedText(ingekort(text()), Qt::ElideRight, naambreedte));
-                if (m_leerjaar.isEmpty())
-                    return;
-                p.setFont(jaarletters());
-                p.setPen(erboven() ? inkt : Palet::secundair());
-                p.drawText(QRectF(x + naambreedte + 6, vak.top(), jaarbreedte, vak.height()),
-                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_leerjaar);
-            });
-    }
-
-private:
-    qreal vinkmaat() const { return QFontMetricsF(Letters::caption(QFont::Bold)).height(); }
-    static QFont jaarletters() { return Letters::vasteBreedte(Letters::Stijl::callout); }
-
-    QString m_leerjaar;
-    bool m_huidig;
-};
 
 } // namespace
 
@@ -140,18 +72,23 @@ Jaarplankiezer::Jaarplankiezer(Administratie& administratie, JaarplankiezerModel
     lijn->setAutoFillBackground(true);
     Palet::legVlak(lijn, Palet::scheiding());
     stapel->addWidget(lijn);
-    m_lijst = new QWidget;
-    m_lijstlagen = new QVBoxLayout(m_lijst);
-    m_lijstlagen->setContentsMargins(0, 0, 0, 0);
-    m_lijstlagen->setSpacing(2);
-    m_rol = new QScrollArea;
-    m_rol->setObjectName(u"kiezerlijst"_s);
-    m_rol->setWidgetResizable(true);
-    m_rol->setFrameShape(QFrame::NoFrame);
-    m_rol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_rol->setWidget(m_lijst);
-    stapel->addWidget(m_rol);
+    // However many pupils: one list view, its rows drawn only where they show.
+    m_lijst = new Keuzerijlijst(Keuzerijlijst::Soort::keuzes);
+    m_lijst->setObjectName(u"kiezerlijst"_s);
+    // The keys stay in the search; the list follows them.
+    m_lijst->setFocusPolicy(Qt::NoFocus);
+    // The open plan's check mark keeps its column, so that the names line up.
+    m_lijst->zetMetVink(true);
+    m_lijst->zetHoogstens(hoogstens);
+    Palet::legPapier(m_lijst->viewport());
+    stapel->addWidget(m_lijst);
+    m_niemand = tekstlabel(JaarplankiezerModel::niemand, Letters::body(), Palet::secundair());
+    m_niemand->setObjectName(u"niemand"_s);
+    m_niemand->setContentsMargins(10, 5, 10, 5);
+    stapel->addWidget(m_niemand);
     m_popover->installEventFilter(this);
+    m_zoek->veld()->installEventFilter(this);
+    connect(m_lijst, &Keuzerijlijst::gekozen, this, [this](const QString& id) { m_model->kies(id); });
 
     connect(m_knop, &QAbstractButton::clicked, this, [this] { m_model->zetOpen(!m_model->open()); });
     connect(m_zoek, &Zoekpil::tekstGewijzigd, this,
@@ -164,20 +101,18 @@ Jaarplankiezer::Jaarplankiezer(Administratie& administratie, JaarplankiezerModel
 
 Jaarplankiezer::~Jaarplankiezer() {
     m_popover->removeEventFilter(this);
-}
-
-QList<QWidget*> Jaarplankiezer::rijen() const {
-    QList<QWidget*> uit;
-    for (int i = 0; i < m_lijstlagen->count(); ++i)
-        if (QWidget* w = m_lijstlagen->itemAt(i)->widget(); w && w->objectName().startsWith(u"keuze:"_s))
-            uit.append(w);
-    return uit;
+    m_zoek->veld()->removeEventFilter(this);
 }
 
 bool Jaarplankiezer::eventFilter(QObject* object, QEvent* gebeurtenis) {
     // However the popover goes (a choice, a click outside, Escape), the model hears it.
     if (object == m_popover && gebeurtenis->type() == QEvent::Hide)
         m_model->zetOpen(false);
+    // The arrows, the page keys and Enter in the search are the list's, not the sheet's.
+    if (object == m_zoek->veld() &&
+        (gebeurtenis->type() == QEvent::KeyPress || gebeurtenis->type() == QEvent::ShortcutOverride) &&
+        m_lijst->stuur(static_cast<QKeyEvent*>(gebeurtenis)))
+        return gebeurtenis->type() == QEvent::KeyPress;
     return QWidget::eventFilter(object, gebeurtenis);
 }
 
@@ -188,54 +123,53 @@ void Jaarplankiezer::werkBij() {
         m_academie->zetAcademieId(m_model->academie());
     for (Kiespil* pil : std::as_const(m_pillen))
         pil->setChecked(m_model->graadAan(pil->objectName().mid(6).toLongLong()));
-    // The entries are made while the popover is open: closed it holds none, however many pupils.
+    // The rows are made while the popover is open: closed it holds none.
+    const bool opent = m_model->open() && !m_popover->isVisible();
     if (m_model->open()) {
         const QList<JaarplankiezerModel::Keuze> zichtbaar = m_model->zichtbaar();
         if (m_eerste || zichtbaar != m_getoond) {
             m_eerste = false;
             m_getoond = zichtbaar;
-            bouwRijen();
+            toonRijen();
         }
+    } else if (!m_getoond.isEmpty()) {
+        m_eerste = true;
+        m_getoond.clear();
+        m_lijst->zet({});
     }
-    if (m_model->open() && !m_popover->isVisible()) {
+    if (opent) {
+        // On the open plan while it is listed, else on the first: Enter takes what she sees lit.
+        m_lijst->zetHuidige(m_model->huidig());
         pasMaatAan();
         // Under the button, its right edge on the button's: the button stands at the row's end.
         const QPoint plek = m_knop->mapToGlobal(QPoint(m_knop->width() - breedte, m_knop->height() + 4));
         Schermruimte::plaatsBij(m_popover, QRect(plek, m_popover->size()), m_knop);
         m_popover->show();
         m_zoek->veld()->setFocus();
+        m_lijst->scrollTo(m_lijst->currentIndex(), QAbstractItemView::PositionAtCenter);
     } else if (!m_model->open() && m_popover->isVisible()) {
         m_popover->hide();
     }
 }
 
-void Jaarplankiezer::bouwRijen() {
-    while (QLayoutItem* item = m_lijstlagen->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            // A row's click may be what brought us here.
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
-    if (m_getoond.isEmpty()) {
-        QLabel* leeg = tekstlabel(JaarplankiezerModel::niemand, Letters::body(), Palet::secundair());
-        leeg->setObjectName(u"niemand"_s);
-        leeg->setContentsMargins(10, 5, 10, 5);
-        m_lijstlagen->addWidget(leeg);
-        // Shown now, not on the next turn, so that the height counts it.
-        leeg->show();
-    }
+void Jaarplankiezer::toonRijen() {
+    QList<Keuzerij> rijen;
+    rijen.reserve(m_getoond.size());
     for (const JaarplankiezerModel::Keuze& keuze : std::as_const(m_getoond)) {
-        auto* rij = new Kiezerregel(keuze, keuze.id == m_model->huidig());
-        connect(rij, &QAbstractButton::clicked, this, [this, id = keuze.id] { m_model->kies(id); });
-        m_lijstlagen->addWidget(rij);
-        rij->show();
+        Keuzerij rij;
+        rij.id = keuze.id;
+        rij.naam = keuze.naam;
+        rij.bij = keuze.leerjaar;
+        rij.huidig = keuze.id == m_model->huidig();
+        rijen.append(std::move(rij));
     }
-    m_lijstlagen->addStretch(1);
-    // Never higher than its content, at most 360.
-    m_lijst->adjustSize();
-    m_rol->setFixedHeight(std::min(hoogstens, m_lijstlagen->sizeHint().height()));
+    const QString huidig = m_lijst->huidige();
+    m_lijst->zet(std::move(rijen));
+    // The lit entry stays while it is listed, else the open plan's or the first is lit.
+    if (m_lijst->huidige().isEmpty() || m_lijst->huidige() != huidig)
+        m_lijst->zetHuidige(m_lijst->rijen()->plaatsVan(huidig) >= 0 ? huidig : m_model->huidig());
+    m_lijst->setVisible(!m_getoond.isEmpty());
+    m_niemand->setVisible(m_getoond.isEmpty());
     pasMaatAan();
 }
 

@@ -7,16 +7,17 @@
 
 class Academiefilter;
 class Administratie;
+class Keuzerijlijst;
 class Kiespil;
 class Pilknop;
 class QFrame;
-class QScrollArea;
-class QVBoxLayout;
+class QLabel;
 class Zoekpil;
 
 // The toolbar button "Kies een leerling" and its popover: the search, the academy filter, the grade
-// pills and the entries, the open plan ticked. Drawn anew from its model at every change; its entries
-// only while the popover is open.
+// pills and the entries, the open plan ticked. Drawn from its model at every change; its entries are
+// the rows of one list view, made while the popover is open. The keys stay in the search: the arrows
+// and the page keys move the lit entry, Enter chooses it, Escape closes.
 class Jaarplankiezer : public QWidget {
     Q_OBJECT
 
@@ -31,15 +32,15 @@ public:
     Zoekpil* zoekpil() const { return m_zoek; }
     Academiefilter* academiefilter() const { return m_academie; }
     const QList<Kiespil*>& graadpillen() const { return m_pillen; }
-    // The entries shown, in order; each row's object name is "keuze:" and the enrolment id.
-    QList<QWidget*> rijen() const;
+    // The entries shown, in order.
+    Keuzerijlijst* lijst() const { return m_lijst; }
 
 protected:
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 
 private:
     void werkBij();
-    void bouwRijen();
+    void toonRijen();
     void pasMaatAan();
 
     JaarplankiezerModel* m_model;
@@ -48,9 +49,8 @@ private:
     Zoekpil* m_zoek;
     Academiefilter* m_academie;
     QList<Kiespil*> m_pillen;
-    QScrollArea* m_rol;
-    QWidget* m_lijst;
-    QVBoxLayout* m_lijstlagen;
+    Keuzerijlijst* m_lijst;
+    QLabel* m_niemand;
     QList<JaarplankiezerModel::Keuze> m_getoond;
     bool m_eerste = true;
 };

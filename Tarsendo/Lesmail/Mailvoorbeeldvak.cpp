@@ -1,6 +1,7 @@
 #include "Tarsendo/Lesmail/Mailvoorbeeldvak.h"
 
 #include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Langetekst.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
@@ -28,11 +29,20 @@ Mailvoorbeeldvak::Mailvoorbeeldvak(Hoeken hoeken, bool vol, QWidget* ouder)
     m_onderwerp->setObjectName(u"onderwerp"_s);
     kolom->addWidget(m_onderwerp);
     kolom->addWidget(new Balklijn);
-    m_tekst = tekstlabel({}, Letters::vasteBreedte(Letters::Stijl::caption),
-                         vol ? Palet::primair() : Palet::tertiair(), true);
+    // A timetable mail holds every pupil of a school.
+    m_tekst = new Langetekst;
+    m_tekst->setFont(Letters::vasteBreedte(Letters::Stijl::caption));
+    zetTekst(m_tekst, {}, alineagrens);
+    zetVol(vol);
     m_tekst->setObjectName(u"mailtekst"_s);
     m_tekst->setTextInteractionFlags(Qt::TextSelectableByMouse);
     kolom->addWidget(m_tekst);
+}
+
+void Mailvoorbeeldvak::zetVol(bool vol) {
+    QPalette palet = m_tekst->palette();
+    palet.setColor(QPalette::WindowText, vol ? Palet::primair() : Palet::tertiair());
+    m_tekst->setPalette(palet);
 }
 
 void Mailvoorbeeldvak::paintEvent(QPaintEvent* gebeurtenis) {

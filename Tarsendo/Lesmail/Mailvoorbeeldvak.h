@@ -16,6 +16,8 @@ public:
 
     QLabel* onderwerp() const { return m_onderwerp; }
     QLabel* tekst() const { return m_tekst; }
+    // Whether the mail says something: else its text is grey.
+    void zetVol(bool vol);
 
 protected:
     void paintEvent(QPaintEvent* gebeurtenis) override;

@@ -6,14 +6,13 @@
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
+#include "Tarsendo/Onderdelen/Keuzerijlijst.h"
 #include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
-#include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
-#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -100,8 +99,25 @@ Roostermailblad::Roostermailblad(Administratie& administratie, QWidget* ouder)
     knop(u"Terug naar de fiches"_s, u"terugNaarDeFiches"_s, &RoostermailbladModel::terugNaarDeFiches)
         ->setToolTip(u"Zet weer aan wat er op de fiche van elke leerling bij “mailen” aanstaat"_s);
     naar->kolom()->addWidget(new Kaartkop(u"Naar wie"_s, u"person.2"_s, knoppen));
-    m_naar = kolomlagen(8);
-    naar->kolom()->addLayout(m_naar);
+    m_geenLeerlingen = leegregel(RoostermailbladModel::geenLeerlingen, u"geenLeerlingen"_s);
+    naar->kolom()->addWidget(m_geenLeerlingen);
+    // One row per pupil, however many the academy has; the list scrolls within the column.
+    m_lijst = new Keuzerijlijst(Keuzerijlijst::Soort::tabel);
+    m_lijst->setObjectName(u"ontvangers"_s);
+    m_lijst->setFocusPolicy(Qt::StrongFocus);
+    m_lijst->zetHoogstens(lijsthoogte);
+    Palet::legVlak(m_lijst->viewport(), Palet::kaartvlak());
+    connect(
+        m_lijst, &Keuzerijlijst::omgezet, model,
+        [model](const QString&, const QString& contactId, bool aan) { model->zetGekozen(contactId, aan); });
+    // Widened into the card's margin, as the rows of a simple list are.
+    auto* rand = new QHBoxLayout;
+    rand->setContentsMargins(-11, 0, -11, 0);
+    rand->addWidget(m_lijst);
+    naar->kolom()->addLayout(rand);
+    m_telregel = tekstlabel({}, Letters::vasteBreedte(Letters::Stijl::caption), Palet::tertiair(), true);
+    m_telregel->setObjectName(u"telregel"_s);
+    naar->kolom()->addWidget(m_telregel);
     naar->kolom()->addWidget(
         symboolregel(u"eye"_s,
                      u"Iedereen staat in bcc, dus niemand ziet de adressen van de anderen. Het rooster in de "
@@ -114,8 +130,7 @@ Roostermailblad::Roostermailblad(Administratie& administratie, QWidget* ouder)
     Blokkaart* deur = Blokkaart::metKolom(10);
     deur->setObjectName(u"deur"_s);
     deur->kolom()->addWidget(new Kaartkop(u"Zo gaat ze de deur uit"_s, u"envelope"_s));
-    m_deur = kolomlagen(10);
-    deur->kolom()->addLayout(m_deur);
+    bouwDeurkaart(deur->kolom());
     inhoudkolom->addWidget(deur);
 
     kolom->addWidget(m_inhoud);
@@ -155,108 +170,103 @@ void Roostermailblad::bouwAcademies() {
 }
 
 void Roostermailblad::bouwNaar() {
-    Lagen::leeg(m_naar);
     RoostermailbladModel* model = m_model;
     const QList<Roosterdeelnemer> deelnemers = model->deelnemers();
-    if (deelnemers.isEmpty()) {
-        m_naar->addWidget(leegregel(RoostermailbladModel::geenLeerlingen, u"geenLeerlingen"_s));
-        return;
-    }
-    auto* rijen = new QVBoxLayout;
-    rijen->setContentsMargins(-11, 0, -11, 0);
-    rijen->setSpacing(0);
-    bool eerste = true;
-    const QFont klein = Letters::vasteBreedte(Letters::Stijl::caption);
-    for (const Roosterdeelnemer& deelnemer : deelnemers) {
-        QWidget* rechts = nullptr;
-        if (deelnemer.heeftAdres()) {
-            rechts = new QWidget;
-            auto* vinkjes = new QVBoxLayout(rechts);
-            vinkjes->setContentsMargins(0, 0, 0, 0);
-            vinkjes->setSpacing(2);
-            for (const Contactgegeven& contact : deelnemer.adressen) {
-                auto* vink = new QCheckBox(menutekst(ingekort(contact.weergavetekst())));
-                vink->setObjectName(u"adres-"_s + contact.id);
-                vink->setFont(klein);
-                vink->setChecked(model->isGekozen(contact.id));
-                vink->setAccessibleName(deelnemer.naam + u", mailen naar "_s + contact.weergavetekst());
-                const QString id = contact.id;
-                connect(vink, &QCheckBox::toggled, model,
-                        [model, id](bool aan) { model->zetGekozen(id, aan); });
-                vinkjes->addWidget(vink, 0, Qt::AlignLeft);
+    m_geenLeerlingen->setVisible(deelnemers.isEmpty());
+    m_lijst->setVisible(!deelnemers.isEmpty());
+    m_telregel->setVisible(!deelnemers.isEmpty());
+    if (deelnemers != m_rijenVan) {
+        // Other pupils, or what the store holds of them changed: their rows are made anew.
+        m_rijenVan = deelnemers;
+        m_rijen.clear();
+        m_rijen.reserve(deelnemers.size());
+        for (const Roosterdeelnemer& deelnemer : deelnemers) {
+            Keuzerij rij;
+            rij.id = deelnemer.id;
+            rij.naam = deelnemer.naam;
+            rij.onder = deelnemer.momenttekst();
+            if (!deelnemer.heeftLesmoment()) {
+                rij.pil = u"nog geen lesmoment"_s;
+                rij.pilkleur = Palet::oranje();
             }
-        } else {
-            rechts = tekstlabel(u"geen e-mailadres"_s, Letters::caption(), Palet::oranje());
+            for (const Contactgegeven& contact : deelnemer.adressen)
+                rij.vinkjes.append(
+                    Keuzerij::Vinkje::van(contact.id, contact.weergavetekst(), false,
+                                          deelnemer.naam + u", mailen naar "_s + contact.weergavetekst()));
+            if (!deelnemer.heeftAdres())
+                rij.noot = u"geen e-mailadres"_s;
+            m_rijen.append(std::move(rij));
         }
-        std::optional<Status> status;
-        if (!deelnemer.heeftLesmoment())
-            status = Status{u"nog geen lesmoment"_s, Palet::oranje()};
-        auto* rij = rekbaar(new Tabelrij(ingekort(deelnemer.naam), ingekort(deelnemer.momenttekst()), status,
-                                         eerste, rechts));
-        rij->setObjectName(u"deelnemer-"_s + deelnemer.id);
-        rijen->addWidget(rij);
-        eerste = false;
     }
-    m_naar->addLayout(rijen);
-    QLabel* tel = tekstlabel(model->telregel(), klein, Palet::tertiair(), true);
-    tel->setObjectName(u"telregel"_s);
-    m_naar->addWidget(tel);
+    for (Keuzerij& rij : m_rijen)
+        for (Keuzerij::Vinkje& vinkje : rij.vinkjes)
+            vinkje.aan = model->isGekozen(vinkje.id);
+    m_lijst->zet(m_rijen);
+    if (!deelnemers.isEmpty())
+        zetTekst(m_telregel, model->telregel(), alineagrens);
 }
 
-void Roostermailblad::bouwDeur() {
-    Lagen::leeg(m_deur);
+void Roostermailblad::bouwDeurkaart(QVBoxLayout* kolom) {
     RoostermailbladModel* model = m_model;
-    const Roostermail mail = model->mail();
-    const bool regels = mail.heeftRegels();
-    auto* vak = new Mailvoorbeeldvak(Mailvoorbeeldvak::Hoeken::recht, regels);
-    zetTekst(vak->onderwerp(), mail.onderwerp());
-    // The whole timetable: a long one must not be cut off.
-    zetTekst(vak->tekst(), regels ? mail.tekst() : RoostermailbladModel::niemandInRooster,
-             std::numeric_limits<qsizetype>::max());
-    m_deur->addWidget(vak);
-
+    m_voorbeeld = new Mailvoorbeeldvak(Mailvoorbeeldvak::Hoeken::recht, true);
+    kolom->addWidget(m_voorbeeld);
+    // Kept from one change to the next, and only set anew: a tick changes their texts, not them.
     auto* rij = new QHBoxLayout;
     rij->setSpacing(10);
     const std::optional<QString> wachtreden = model->administratie().wachtreden();
-    auto* verstuur =
-        new Pilknop(Verzendwoorden::verstuurknop(wachtreden), u"paperplane"_s, {true, false, true});
-    verstuur->setObjectName(u"verstuur"_s);
-    verstuur->setToolTip(wachtreden ? Verzendwoorden::verstuurhulp(u"met alle adressen in bcc"_s, wachtreden)
-                                    : u"Verstuurt één mail met alle adressen in bcc"_s);
-    verstuur->setEnabled(model->kanVersturen());
-    connect(verstuur, &QAbstractButton::clicked, model, [model] { model->verstuur(); });
-    rij->addWidget(verstuur);
+    m_verstuur = new Pilknop(Verzendwoorden::verstuurknop(wachtreden), u"paperplane"_s, {true, false, true});
+    m_verstuur->setObjectName(u"verstuur"_s);
+    m_verstuur->setToolTip(wachtreden
+                               ? Verzendwoorden::verstuurhulp(u"met alle adressen in bcc"_s, wachtreden)
+                               : u"Verstuurt één mail met alle adressen in bcc"_s);
+    connect(m_verstuur, &QAbstractButton::clicked, model, [model] { model->verstuur(); });
+    rij->addWidget(m_verstuur);
     rij->addStretch(1);
     rij->addSpacing(12);
+    m_kopieerTekst = new Pilknop(QString(), {}, {true, false, false});
+    m_kopieerTekst->setObjectName(u"kopieerTekst"_s);
+    connect(m_kopieerTekst, &QAbstractButton::clicked, model, &RoostermailbladModel::kopieerTekst);
+    rij->addWidget(m_kopieerTekst);
+    m_kopieerAdressen = new Pilknop(QString(), {}, {true, false, false});
+    m_kopieerAdressen->setObjectName(u"kopieerAdressen"_s);
+    m_kopieerAdressen->setToolTip(u"Om ze zelf in het bcc-veld van je mailprogramma te plakken"_s);
+    connect(m_kopieerAdressen, &QAbstractButton::clicked, model, &RoostermailbladModel::kopieerAdressen);
+    rij->addWidget(m_kopieerAdressen);
+    kolom->addLayout(rij);
+    m_vinkAan = tekstlabel(RoostermailbladModel::vinkAan, Letters::vasteBreedte(Letters::Stijl::caption),
+                           Palet::tertiair(), true);
+    m_vinkAan->setObjectName(u"vinkAan"_s);
+    kolom->addWidget(m_vinkAan);
+    m_adresfout = tekstlabel({}, Letters::caption(), Palet::oranje(), true);
+    m_adresfout->setObjectName(u"adresfout"_s);
+    kolom->addWidget(m_adresfout);
+    m_afzender = tekstlabel({}, Letters::caption(), Palet::tertiair(), true);
+    m_afzender->setObjectName(u"afzender"_s);
+    kolom->addWidget(m_afzender);
+}
+
+void Roostermailblad::bouwDeur() {
+    RoostermailbladModel* model = m_model;
+    const Roostermail mail = model->mail();
+    const bool regels = mail.heeftRegels();
+    m_voorbeeld->zetVol(regels);
+    zetTekst(m_voorbeeld->onderwerp(), mail.onderwerp());
+    // The whole timetable: a long one must not be cut off. Set only when it changed: a long text is
+    // laid out anew at every setting.
+    const QString tekst = regels ? mail.tekst() : RoostermailbladModel::niemandInRooster;
+    if (m_voorbeeld->tekst()->text() != tekst)
+        zetTekst(m_voorbeeld->tekst(), tekst, std::numeric_limits<qsizetype>::max());
+    m_verstuur->setEnabled(model->kanVersturen());
     using Kopie = RoostermailbladModel::Kopie;
-    auto* kopieerTekst =
-        new Pilknop(model->gekopieerd() == Kopie::tekst ? u"Gekopieerd"_s : u"Kopieer de tekst"_s, {},
-                    {true, false, false});
-    kopieerTekst->setObjectName(u"kopieerTekst"_s);
-    kopieerTekst->setEnabled(model->kanTekstKopieren());
-    connect(kopieerTekst, &QAbstractButton::clicked, model, &RoostermailbladModel::kopieerTekst);
-    rij->addWidget(kopieerTekst);
-    auto* kopieerAdressen =
-        new Pilknop(model->gekopieerd() == Kopie::adressen ? u"Gekopieerd"_s : u"Kopieer de adressen"_s, {},
-                    {true, false, false});
-    kopieerAdressen->setObjectName(u"kopieerAdressen"_s);
-    kopieerAdressen->setToolTip(u"Om ze zelf in het bcc-veld van je mailprogramma te plakken"_s);
-    kopieerAdressen->setEnabled(model->kanAdressenKopieren());
-    connect(kopieerAdressen, &QAbstractButton::clicked, model, &RoostermailbladModel::kopieerAdressen);
-    rij->addWidget(kopieerAdressen);
-    m_deur->addLayout(rij);
-    if (model->gekozenAdressen().isEmpty()) {
-        QLabel* hint = tekstlabel(RoostermailbladModel::vinkAan,
-                                  Letters::vasteBreedte(Letters::Stijl::caption), Palet::tertiair(), true);
-        hint->setObjectName(u"vinkAan"_s);
-        m_deur->addWidget(hint);
-    } else if (const std::optional<QString> fout = model->adresfout()) {
-        QLabel* weigering = tekstlabel(*fout, Letters::caption(), Palet::oranje(), true);
-        weigering->setObjectName(u"adresfout"_s);
-        m_deur->addWidget(weigering);
-    }
-    QLabel* afzender = tekstlabel({}, Letters::caption(), Palet::tertiair(), true);
-    zetTekst(afzender, model->afzenderregel(), alineagrens);
-    afzender->setObjectName(u"afzender"_s);
-    m_deur->addWidget(afzender);
+    m_kopieerTekst->setText(model->gekopieerd() == Kopie::tekst ? u"Gekopieerd"_s : u"Kopieer de tekst"_s);
+    m_kopieerTekst->setEnabled(model->kanTekstKopieren());
+    m_kopieerAdressen->setText(model->gekopieerd() == Kopie::adressen ? u"Gekopieerd"_s
+                                                                      : u"Kopieer de adressen"_s);
+    m_kopieerAdressen->setEnabled(model->kanAdressenKopieren());
+    const bool geenAdres = model->gekozenAdressen().isEmpty();
+    m_vinkAan->setVisible(geenAdres);
+    const std::optional<QString> fout = geenAdres ? std::nullopt : model->adresfout();
+    m_adresfout->setVisible(fout.has_value());
+    zetTekst(m_adresfout, fout.value_or(QString()), alineagrens);
+    zetTekst(m_afzender, model->afzenderregel(), alineagrens);
 }

@@ -17,11 +17,18 @@ RoostermailbladModel::RoostermailbladModel(Administratie& administratie, std::fu
     , m_administratie(&administratie)
     , m_sluit(std::move(sluit))
     , m_klembord(std::move(klembord)) {
-    // Nothing is kept of the store: every change shows at once.
+    // What is kept of the store goes at every change of it: every change shows at once.
     for (const auto sein : {&Administratie::academiesGewijzigd, &Administratie::leerlingenGewijzigd,
                             &Administratie::inschrijvingenGewijzigd, &Administratie::lesurenGewijzigd,
                             &Administratie::gebruikerGewijzigd})
-        connect(&administratie, sein, this, &RoostermailbladModel::gewijzigd);
+        connect(&administratie, sein, this, [this] {
+            vergeet();
+            emit gewijzigd();
+        });
+}
+
+void RoostermailbladModel::vergeet() {
+    m_voorraad = {};
 }
 
 void RoostermailbladModel::begin() {
@@ -41,6 +48,7 @@ void RoostermailbladModel::zetAcademieId(const QString& id) {
         return;
     m_academieId = id;
     m_gekopieerd.reset();
+    vergeet();
     m_gekozen = standaardkeuze();
     emit gewijzigd();
 }
@@ -58,13 +66,16 @@ void RoostermailbladModel::zetBericht(const QString& tekst) {
     if (tekst == m_bericht)
         return;
     m_bericht = tekst;
+    m_voorraad.mail.reset();
     emit gewijzigd();
 }
 
 QList<Roosterdeelnemer> RoostermailbladModel::deelnemers() const {
     if (!m_administratie || m_academieId.isEmpty())
         return {};
-    return m_administratie->roosterdeelnemers(m_academieId);
+    if (!m_voorraad.deelnemers)
+        m_voorraad.deelnemers = m_administratie->roosterdeelnemers(m_academieId);
+    return *m_voorraad.deelnemers;
 }
 
 QList<Contactgegeven> RoostermailbladModel::alleAdressen() const {
@@ -110,6 +121,8 @@ void RoostermailbladModel::zetGekozenSet(QSet<QString> gekozen) {
     if (gekozen == m_gekozen)
         return;
     m_gekozen = std::move(gekozen);
+    m_voorraad.gekozenAdressen.reset();
+    m_voorraad.adresfout.reset();
     emit gewijzigd();
 }
 
@@ -127,16 +140,21 @@ QStringList RoostermailbladModel::zonderDubbeleAdressen(const QStringList& adres
 }
 
 QStringList RoostermailbladModel::gekozenAdressen() const {
+    if (m_voorraad.gekozenAdressen)
+        return *m_voorraad.gekozenAdressen;
     QStringList adressen;
     for (const Contactgegeven& contact : alleAdressen())
         if (m_gekozen.contains(contact.id))
             if (const QString adres = Mailkop::adres(contact.waarde); !adres.isEmpty())
                 adressen.append(adres);
-    return zonderDubbeleAdressen(adressen);
+    m_voorraad.gekozenAdressen = zonderDubbeleAdressen(adressen);
+    return *m_voorraad.gekozenAdressen;
 }
 
 std::optional<QString> RoostermailbladModel::adresfout() const {
-    return Mailkop::adresfout(gekozenAdressen());
+    if (!m_voorraad.adresfout)
+        m_voorraad.adresfout = Mailkop::adresfout(gekozenAdressen());
+    return *m_voorraad.adresfout;
 }
 
 QString RoostermailbladModel::telregel() const {
@@ -192,9 +210,12 @@ QString RoostermailbladModel::afzenderregel() const {
 Roostermail RoostermailbladModel::mail() const {
     if (!m_administratie)
         return {};
-    Roostermail uit = m_administratie->roostermail(m_academieId, deelnemers());
-    uit.bericht = m_bericht;
-    return uit;
+    if (!m_voorraad.mail) {
+        Roostermail uit = m_administratie->roostermail(m_academieId, deelnemers());
+        uit.bericht = m_bericht;
+        m_voorraad.mail = std::move(uit);
+    }
+    return *m_voorraad.mail;
 }
 
 bool RoostermailbladModel::kanVersturen() const {
@@ -236,6 +257,8 @@ QCoro::Task<Mailverzending::Afloop> stuurRooster(std::shared_ptr<Deeldienst> del
 } // namespace
 
 std::shared_ptr<Mailverzending> RoostermailbladModel::verstuur() {
+    // What the store holds now.
+    vergeet();
     if (!m_administratie || !kanVersturen() || !m_administratie->delen())
         return nullptr;
     // What goes is what is chosen now: later changes in the store leave this mail alone.

@@ -19,7 +19,9 @@ class Mailverzending;
 
 // The sheet "Lesrooster mailen": which academy, a word on top, whose addresses are ticked, the mail
 // as it leaves, and the send or the copies. Only the choices live here; pupils, lessons and contacts
-// are read from the store every time, so a change elsewhere shows at once. Qt Core only.
+// are read from the store again after every change of the store, so a change elsewhere shows at once,
+// and not for every tick: a school has thousands, and every text of the sheet asks for them. Qt Core
+// only.
 class RoostermailbladModel : public QObject {
     Q_OBJECT
 
@@ -100,6 +102,8 @@ signals:
 
 private:
     void zetGekozenSet(QSet<QString> gekozen);
+    // What was read of the store, or made of the ticks, is made again when asked for.
+    void vergeet();
 
     QPointer<Administratie> m_administratie;
     std::function<void()> m_sluit;
@@ -108,4 +112,11 @@ private:
     QString m_bericht;
     QSet<QString> m_gekozen;
     std::optional<Kopie> m_gekopieerd;
+    struct Voorraad {
+        std::optional<QList<Roosterdeelnemer>> deelnemers;
+        std::optional<Roostermail> mail;
+        std::optional<QStringList> gekozenAdressen;
+        std::optional<std::optional<QString>> adresfout;
+    };
+    mutable Voorraad m_voorraad;
 };

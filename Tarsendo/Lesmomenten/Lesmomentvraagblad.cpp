@@ -10,6 +10,7 @@
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
+#include "Tarsendo/Onderdelen/Keuzerijlijst.h"
 #include "Tarsendo/Onderdelen/Kiesveld.h"
 #include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Lesmomentbadge.h"
@@ -20,12 +21,10 @@
 #include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Sluitkruis.h"
 #include "Tarsendo/Onderdelen/Stroom.h"
-#include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Planner/Roosteroverneming.h"
 #include "Tarsendo/Venster/Platform.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -179,8 +178,7 @@ Lesmomentvraagblad::Lesmomentvraagblad(Administratie& administratie, std::option
     naarrij->addWidget(uit);
     Blokkaart* naar = kaart(u"naarWie"_s, u"Naar wie"_s, u"person.2"_s, naarknoppen);
     m_naarkaart = naar;
-    m_naar = kolomlagen(8);
-    naar->kolom()->addLayout(m_naar);
+    bouwNaarkaart(naar->kolom());
 
     m_deurkop = new QWidget;
     auto* deurkoprij = new QHBoxLayout(m_deurkop);
@@ -188,8 +186,7 @@ Lesmomentvraagblad::Lesmomentvraagblad(Administratie& administratie, std::option
     deurkoprij->addWidget(new Mailvoorbeeldknop([model] { return model->mailvoorbeeld(); }));
     Blokkaart* deur = kaart(u"deur"_s, u"Zo gaat ze de deur uit"_s, u"envelope"_s, m_deurkop);
     m_deurkaart = deur;
-    m_deur = kolomlagen(8);
-    deur->kolom()->addLayout(m_deur);
+    bouwDeurkaart(deur->kolom());
 
     m_fout = tekstlabel({}, Letters::callout(), Palet::rood(), true);
     m_fout->setObjectName(u"fout"_s);
@@ -207,7 +204,7 @@ Lesmomentvraagblad::Lesmomentvraagblad(Administratie& administratie, std::option
                 m_bericht->insertPlainText(u"\n"_s);
                 return;
             }
-            if (m_verstuur && m_verstuur->isEnabled())
+            if (m_verstuur->isEnabled() && m_verstuur->isVisibleTo(this))
                 m_verstuur->click();
         });
     }
@@ -260,8 +257,6 @@ void Lesmomentvraagblad::werkBij() {
         bouwAanbod();
         bouwNaar();
         bouwDeur();
-    } else {
-        m_verstuur.clear();
     }
     const std::optional<QString>& fout = m.fout();
     m_fout->setVisible(fout.has_value());
@@ -364,177 +359,217 @@ void Lesmomentvraagblad::bouwMelding() {
 
 void Lesmomentvraagblad::bouwAanbod() {
     const LesmomentvraagbladModel& m = *m_model;
+    const QStringList blokken = m.aanbodblokken();
+    const QString tekst = m.aanbodtekst();
+    const std::optional<QString> groep = m.groepsvakregel();
+    // Built anew only when what it shows changed: not for a tick.
+    const QString vorm = blokken.join(u'\n') + u'\t' + tekst + u'\t' + groep.value_or(u"-"_s);
+    if (vorm == m_aanbodvorm)
+        return;
+    m_aanbodvorm = vorm;
     Lagen::leeg(m_aanbod);
     auto* badges = new QWidget;
     badges->setObjectName(u"badges"_s);
     auto* stroom = new Stroom(5, badges);
-    for (const QString& tekst : m.aanbodblokken())
-        stroom->addWidget(new Lesmomentbadge(tekst, Lesmomentbadge::Stand::kan));
+    for (const QString& blok : blokken)
+        stroom->addWidget(new Lesmomentbadge(blok, Lesmomentbadge::Stand::kan));
     m_aanbod->addWidget(badges);
-    QLabel* uitleg = tekstlabel(m.aanbodtekst(), Letters::caption(), Palet::tertiair(), true);
+    QLabel* uitleg = tekstlabel(tekst, Letters::caption(), Palet::tertiair(), true);
     uitleg->setObjectName(u"aanbodtekst"_s);
     m_aanbod->addWidget(uitleg);
-    if (const std::optional<QString> groep = m.groepsvakregel()) {
+    if (groep) {
         QWidget* regel = symboolregel(u"person.3"_s, *groep, Letters::caption(), Palet::secundair());
         regel->setObjectName(u"groepsvakken"_s);
         m_aanbod->addWidget(regel);
     }
 }
 
-QWidget* Lesmomentvraagblad::rechts(const Lesmomentvraagdeelnemer& deelnemer) {
+void Lesmomentvraagblad::bouwNaarkaart(QVBoxLayout* kolom) {
     LesmomentvraagbladModel* model = m_model;
+    m_alleenregel = new QWidget;
+    auto* regel = new QHBoxLayout(m_alleenregel);
+    regel->setContentsMargins(0, 0, 0, 0);
+    regel->setSpacing(8);
+    m_alleentekst = tekstlabel({}, Letters::callout(), Palet::secundair());
+    m_alleentekst->setObjectName(u"alleen"_s);
+    regel->addWidget(m_alleentekst, 0, Qt::AlignBaseline);
+    auto* iedereen = new QPushButton(u"Toon iedereen"_s);
+    iedereen->setObjectName(u"toonIedereen"_s);
+    iedereen->setFlat(true);
+    iedereen->setFont(Letters::callout());
+    iedereen->setCursor(Qt::PointingHandCursor);
+    connect(iedereen, &QAbstractButton::clicked, model, [model] {
+        QMetaObject::invokeMethod(model, &LesmomentvraagbladModel::toonIedereen, Qt::QueuedConnection);
+    });
+    regel->addWidget(iedereen, 0, Qt::AlignBaseline);
+    regel->addStretch(1);
+    kolom->addWidget(m_alleenregel);
+
+    m_leeglijst = tekstlabel({}, Letters::callout(), Palet::tertiair(), true);
+    m_leeglijst->setObjectName(u"leeg"_s);
+    m_leeglijst->setContentsMargins(0, 4, 0, 4);
+    kolom->addWidget(m_leeglijst);
+
+    // One row per pupil, however many the academy has; the list scrolls within the column.
+    m_lijst = new Keuzerijlijst(Keuzerijlijst::Soort::tabel);
+    m_lijst->setObjectName(u"ontvangers"_s);
+    m_lijst->setFocusPolicy(Qt::StrongFocus);
+    m_lijst->zetHoogstens(lijsthoogte);
+    Palet::legVlak(m_lijst->viewport(), Palet::kaartvlak());
+    connect(
+        m_lijst, &Keuzerijlijst::omgezet, model,
+        [model](const QString&, const QString& contactId, bool aan) { model->zetGekozen(contactId, aan); });
+    connect(m_lijst, &Keuzerijlijst::knopGeklikt, model, [model](const QString& leerlingId) {
+        for (const Lesmomentvraagdeelnemer& deelnemer : model->deelnemers())
+            if (deelnemer.id == leerlingId && deelnemer.vraag)
+                model->zetNakijken(*deelnemer.vraag);
+    });
+    // Widened into the card's margin, as the rows of a simple list are.
+    auto* rand = new QHBoxLayout;
+    rand->setContentsMargins(-11, 0, -11, 0);
+    rand->addWidget(m_lijst);
+    kolom->addLayout(rand);
+
+    m_samenvatting = tekstlabel({}, Letters::vasteBreedte(Letters::Stijl::caption), Palet::tertiair(), true);
+    m_samenvatting->setObjectName(u"samenvatting"_s);
+    kolom->addWidget(m_samenvatting);
+}
+
+Keuzerij Lesmomentvraagblad::rij(const Lesmomentvraagdeelnemer& deelnemer) const {
+    const LesmomentvraagbladModel& m = *m_model;
+    Keuzerij rij;
+    rij.id = deelnemer.id;
+    rij.naam = deelnemer.naam;
+    rij.onder = m.ondertitel(deelnemer);
+    if (const std::optional<LesmomentvraagbladModel::Statuslabel> label = m.statuslabel(deelnemer)) {
+        rij.pil = label->tekst;
+        rij.pilkleur = kleurVan(label->kleur);
+    }
     using R = LesmomentvraagbladModel::Rechts;
-    switch (model->rechts(deelnemer)) {
-    case R::nakijken: {
-        auto* knop = new Pilknop(u"Nakijken…"_s, {}, {.gevuld = true, .sterkeRand = true});
-        knop->setObjectName(u"nakijken-"_s + deelnemer.id);
-        const Lesmomentvraag vraag = *deelnemer.vraag;
-        connect(knop, &QAbstractButton::clicked, model, [model, vraag] { model->zetNakijken(vraag); });
-        return knop;
-    }
+    switch (m.rechts(deelnemer)) {
+    case R::nakijken:
+        rij.knop = u"Nakijken…"_s;
+        break;
     case R::niets:
-        return nullptr;
-    case R::geenAdres: {
-        QLabel* label = tekstlabel(u"geen e-mailadres"_s, Letters::caption(), Palet::oranje());
-        label->setObjectName(u"geenAdres-"_s + deelnemer.id);
-        return label;
-    }
+        break;
+    case R::geenAdres:
+        rij.noot = u"geen e-mailadres"_s;
+        break;
     case R::adressen:
+        for (const Contactgegeven& contact : deelnemer.adressen)
+            rij.vinkjes.append(
+                Keuzerij::Vinkje::van(contact.id, contact.weergavetekst(), m.gekozen().contains(contact.id),
+                                      deelnemer.naam + u", vragen aan "_s + contact.weergavetekst()));
         break;
     }
-    auto* vinkjes = new QWidget;
-    auto* lagen = new QVBoxLayout(vinkjes);
-    lagen->setContentsMargins(0, 0, 0, 0);
-    lagen->setSpacing(2);
-    for (const Contactgegeven& contact : deelnemer.adressen) {
-        auto* vink = new QCheckBox(menutekst(ingekort(contact.weergavetekst())));
-        vink->setObjectName(u"adres-"_s + contact.id);
-        vink->setFont(Letters::vasteBreedte(Letters::Stijl::caption));
-        vink->setChecked(model->gekozen().contains(contact.id));
-        vink->setAccessibleName(deelnemer.naam + u", vragen aan "_s + contact.weergavetekst());
-        vink->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        const QString id = contact.id;
-        connect(vink, &QCheckBox::toggled, model, [model, id](bool aan) { model->zetGekozen(id, aan); });
-        lagen->addWidget(vink, 0, Qt::AlignLeft);
-    }
-    return vinkjes;
+    return rij;
 }
 
 void Lesmomentvraagblad::bouwNaar() {
     const LesmomentvraagbladModel& m = *m_model;
-    Lagen::leeg(m_naar);
-    LesmomentvraagbladModel* model = m_model;
-    if (const std::optional<QString> alleen = m.alleenregel()) {
-        auto* regel = new QHBoxLayout;
-        regel->setSpacing(8);
-        QLabel* tekst = tekstlabel(*alleen, Letters::callout(), Palet::secundair());
-        tekst->setObjectName(u"alleen"_s);
-        regel->addWidget(tekst, 0, Qt::AlignBaseline);
-        auto* iedereen = new QPushButton(u"Toon iedereen"_s);
-        iedereen->setObjectName(u"toonIedereen"_s);
-        iedereen->setFlat(true);
-        iedereen->setFont(Letters::callout());
-        iedereen->setCursor(Qt::PointingHandCursor);
-        connect(iedereen, &QAbstractButton::clicked, model, [model] {
-            QMetaObject::invokeMethod(model, &LesmomentvraagbladModel::toonIedereen, Qt::QueuedConnection);
-        });
-        regel->addWidget(iedereen, 0, Qt::AlignBaseline);
-        regel->addStretch(1);
-        m_naar->addLayout(regel);
-    }
+    const std::optional<QString> alleen = m.alleenregel();
+    m_alleenregel->setVisible(alleen.has_value());
+    if (alleen)
+        zetTekst(m_alleentekst, *alleen);
     const QList<Lesmomentvraagdeelnemer> deelnemers = m.deelnemers();
+    m_leeglijst->setVisible(deelnemers.isEmpty());
+    m_lijst->setVisible(!deelnemers.isEmpty());
+    m_samenvatting->setVisible(!deelnemers.isEmpty());
     if (deelnemers.isEmpty()) {
-        QLabel* leeg = tekstlabel(m.leeglijsttekst(), Letters::callout(), Palet::tertiair(), true);
-        leeg->setObjectName(u"leeg"_s);
-        leeg->setContentsMargins(0, 4, 0, 4);
-        m_naar->addWidget(leeg);
+        zetTekst(m_leeglijst, m.leeglijsttekst(), alineagrens);
+        m_rijenVan.clear();
+        m_rijen.clear();
+        m_lijst->zet({});
         return;
     }
-    auto* rijen = new QVBoxLayout;
-    rijen->setContentsMargins(-11, 0, -11, 0);
-    rijen->setSpacing(0);
-    bool eerste = true;
-    for (const Lesmomentvraagdeelnemer& deelnemer : deelnemers) {
-        std::optional<Status> status;
-        if (const std::optional<LesmomentvraagbladModel::Statuslabel> label = m.statuslabel(deelnemer))
-            status = Status{label->tekst, kleurVan(label->kleur)};
-        const QString onder = m.ondertitel(deelnemer);
-        auto* rij = new Tabelrij(deelnemer.naam, onder.isEmpty() ? std::nullopt : std::optional(onder),
-                                 status, eerste, rechts(deelnemer), Qt::AlignVCenter);
-        rij->setObjectName(u"rij-"_s + deelnemer.id);
-        // The addresses keep their natural size: the line under the name gives way.
-        if (QLabel* label = rij->ondertitel())
-            label->setWordWrap(true);
-        rijen->addWidget(rij);
-        eerste = false;
+    if (deelnemers != m_rijenVan) {
+        // Other pupils or another state of their requests: their rows are made anew.
+        m_rijenVan = deelnemers;
+        m_rijen.clear();
+        m_rijen.reserve(deelnemers.size());
+        for (const Lesmomentvraagdeelnemer& deelnemer : deelnemers)
+            m_rijen.append(rij(deelnemer));
+    } else {
+        // Only ticks changed.
+        for (Keuzerij& r : m_rijen)
+            for (Keuzerij::Vinkje& vinkje : r.vinkjes)
+                vinkje.aan = m.gekozen().contains(vinkje.id);
     }
-    m_naar->addLayout(rijen);
-    QLabel* samenvatting =
-        tekstlabel(m.samenvatting(), Letters::vasteBreedte(Letters::Stijl::caption), Palet::tertiair(), true);
-    samenvatting->setObjectName(u"samenvatting"_s);
-    m_naar->addWidget(samenvatting);
+    m_lijst->zet(m_rijen);
+    zetTekst(m_samenvatting, m.samenvatting(), alineagrens);
+}
+
+void Lesmomentvraagblad::bouwDeurkaart(QVBoxLayout* kolom) {
+    LesmomentvraagbladModel* model = m_model;
+    m_voorbeeld = new QWidget;
+    m_voorbeeld->setObjectName(u"voorbeeld"_s);
+    m_voorbeeld->setAutoFillBackground(true);
+    QPalette palet = m_voorbeeld->palette();
+    palet.setColor(QPalette::Window, Palet::tweedevlak());
+    m_voorbeeld->setPalette(palet);
+    auto* vakkolom = new QVBoxLayout(m_voorbeeld);
+    vakkolom->setContentsMargins(12, 10, 12, 10);
+    vakkolom->setSpacing(6);
+    m_onderwerp = tekstlabel({}, Letters::callout(QFont::Medium), Palet::primair(), true);
+    m_onderwerp->setObjectName(u"onderwerp"_s);
+    vakkolom->addWidget(m_onderwerp);
+    vakkolom->addWidget(new Balklijn);
+    m_mailtekst = tekstlabel({}, Letters::vasteBreedte(Letters::Stijl::caption), Palet::primair(), true);
+    m_mailtekst->setObjectName(u"mailtekst"_s);
+    m_mailtekst->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    vakkolom->addWidget(m_mailtekst);
+    kolom->addWidget(m_voorbeeld);
+    m_mailnoot = tekstlabel({}, Letters::caption(), Palet::tertiair(), true);
+    m_mailnoot->setObjectName(u"mailnoot"_s);
+    kolom->addWidget(m_mailnoot);
+
+    // Kept from one change to the next, and only set anew: a tick changes their texts, not them.
+    auto* rij = new QHBoxLayout;
+    rij->setSpacing(10);
+    m_verstuur = new Pilknop(QString(), u"paperplane"_s, {.gevuld = true, .sterkeRand = true});
+    m_verstuur->setObjectName(u"verstuur"_s);
+    // Not from inside the click: sending closes the sheet.
+    connect(m_verstuur, &QAbstractButton::clicked, model, [model] {
+        QMetaObject::invokeMethod(model, &LesmomentvraagbladModel::verstuur, Qt::QueuedConnection);
+    });
+    rij->addWidget(m_verstuur);
+    m_bezig = new Draaiwiel;
+    rij->addWidget(m_bezig);
+    rij->addStretch(1);
+    kolom->addLayout(rij);
+    m_datumfout = tekstlabel({}, Letters::caption(), Palet::oranje(), true);
+    m_datumfout->setObjectName(u"datumfout"_s);
+    kolom->addWidget(m_datumfout);
+    m_adresfout = tekstlabel({}, Letters::caption(), Palet::oranje(), true);
+    m_adresfout->setObjectName(u"adresfout"_s);
+    kolom->addWidget(m_adresfout);
+    m_afzender = tekstlabel({}, Letters::caption(), Palet::tertiair(), true);
+    m_afzender->setObjectName(u"afzender"_s);
+    kolom->addWidget(m_afzender);
 }
 
 void Lesmomentvraagblad::bouwDeur() {
     const LesmomentvraagbladModel& m = *m_model;
-    Lagen::leeg(m_deur);
-    LesmomentvraagbladModel* model = m_model;
     const std::optional<Lesmomentvraagmail> mail = m.voorbeeldmail();
     m_deurkop->setVisible(mail.has_value());
+    m_voorbeeld->setVisible(mail.has_value());
+    m_mailnoot->setVisible(mail.has_value());
     if (mail) {
-        auto* vak = new QWidget;
-        vak->setObjectName(u"voorbeeld"_s);
-        vak->setAutoFillBackground(true);
-        QPalette palet = vak->palette();
-        palet.setColor(QPalette::Window, Palet::tweedevlak());
-        vak->setPalette(palet);
-        auto* vakkolom = new QVBoxLayout(vak);
-        vakkolom->setContentsMargins(12, 10, 12, 10);
-        vakkolom->setSpacing(6);
-        QLabel* onderwerp =
-            tekstlabel(mail->onderwerp(), Letters::callout(QFont::Medium), Palet::primair(), true);
-        onderwerp->setObjectName(u"onderwerp"_s);
-        vakkolom->addWidget(onderwerp);
-        vakkolom->addWidget(new Balklijn);
-        QLabel* tekst =
-            tekstlabel(mail->tekst(), Letters::vasteBreedte(Letters::Stijl::caption), Palet::primair(), true);
-        tekst->setObjectName(u"mailtekst"_s);
-        tekst->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        vakkolom->addWidget(tekst);
-        m_deur->addWidget(vak);
-        QLabel* noot = tekstlabel(m.mailnoot(), Letters::caption(), Palet::tertiair(), true);
-        noot->setObjectName(u"mailnoot"_s);
-        m_deur->addWidget(noot);
+        zetTekst(m_onderwerp, mail->onderwerp(), alineagrens);
+        zetTekst(m_mailtekst, mail->tekst(), alineagrens);
+        zetTekst(m_mailnoot, m.mailnoot(), alineagrens);
     }
-
-    auto* rij = new QHBoxLayout;
-    rij->setSpacing(10);
-    auto* verstuur = new Pilknop(m.knoptitel(), u"paperplane"_s, {.gevuld = true, .sterkeRand = true});
-    verstuur->setObjectName(u"verstuur"_s);
-    verstuur->setEnabled(m.kanVersturen());
-    // Not from inside the click: sending closes the sheet.
-    connect(verstuur, &QAbstractButton::clicked, model, [model] {
-        QMetaObject::invokeMethod(model, &LesmomentvraagbladModel::verstuur, Qt::QueuedConnection);
-    });
-    m_verstuur = verstuur;
-    rij->addWidget(verstuur);
-    if (m.bezig())
-        rij->addWidget(new Draaiwiel);
-    rij->addStretch(1);
-    m_deur->addLayout(rij);
-    if (const std::optional<QString> fout = m.datumfout()) {
-        QLabel* label = tekstlabel(*fout, Letters::caption(), Palet::oranje(), true);
-        label->setObjectName(u"datumfout"_s);
-        m_deur->addWidget(label);
+    if (m_verstuur->text() != m.knoptitel()) {
+        m_verstuur->setText(m.knoptitel());
+        m_verstuur->updateGeometry();
     }
-    if (const std::optional<QString> fout = m.adresfout()) {
-        QLabel* label = tekstlabel(*fout, Letters::caption(), Palet::oranje(), true);
-        label->setObjectName(u"adresfout"_s);
-        m_deur->addWidget(label);
-    }
-    if (const QString regel = m.afzenderregel(); !regel.isEmpty()) {
-        QLabel* afzender = tekstlabel(regel, Letters::caption(), Palet::tertiair(), true);
-        afzender->setObjectName(u"afzender"_s);
-        m_deur->addWidget(afzender);
-    }
+    m_verstuur->setEnabled(m.kanVersturen());
+    m_bezig->setVisible(m.bezig());
+    const auto regel = [](QLabel* label, const std::optional<QString>& tekst) {
+        label->setVisible(tekst.has_value() && !tekst->isEmpty());
+        zetTekst(label, tekst.value_or(QString()), alineagrens);
+    };
+    regel(m_datumfout, m.datumfout());
+    regel(m_adresfout, m.adresfout());
+    regel(m_afzender, m.afzenderregel());
 }

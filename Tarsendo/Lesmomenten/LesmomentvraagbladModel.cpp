@@ -57,11 +57,6 @@ QCoro::Task<> wissel(QPointer<Administratie> administratie, Schooljaar jaar, Sch
         klaar();
 }
 
-QString kortedag(const QDateTime& moment) {
-    const Kalender kalender = belgischeKalender();
-    return kalender.locale().toString(kalender.dag(moment), u"d MMM"_s);
-}
-
 } // namespace
 
 const QString LesmomentvraagbladModel::naam = u"Lesmomenten opvragen"_s;
@@ -103,7 +98,14 @@ LesmomentvraagbladModel::LesmomentvraagbladModel(Administratie& administratie,
                          &Administratie::inschrijvingenGewijzigd, &Administratie::lesurenGewijzigd,
                          &Administratie::lesmomentvragenGewijzigd, &Administratie::schooljaarGewijzigd,
                          &Administratie::gebruikerGewijzigd})
-        connect(&administratie, signaal, this, &LesmomentvraagbladModel::gewijzigd);
+        connect(&administratie, signaal, this, [this] {
+            vergeet();
+            emit gewijzigd();
+        });
+}
+
+void LesmomentvraagbladModel::vergeet() {
+    m_voorraad = {};
 }
 
 LesmomentvraagbladModel::~LesmomentvraagbladModel() {
@@ -146,6 +148,7 @@ void LesmomentvraagbladModel::zetAcademieId(const QString& id) {
     if (id == m_academieId)
         return;
     m_academieId = id;
+    vergeet();
     kiesStandaard();
 }
 
@@ -199,11 +202,14 @@ void LesmomentvraagbladModel::wisselJaar(Schooljaar jaar) {
 QList<Lesmomentvraagdeelnemer> LesmomentvraagbladModel::deelnemers() const {
     if (!m_administratie || m_academieId.isEmpty())
         return {};
-    QList<Lesmomentvraagdeelnemer> lijst =
-        Lesmomentvragen::lesmomentvraagdeelnemers(*m_administratie, m_academieId);
-    if (m_alleen)
-        lijst.removeIf([this](const Lesmomentvraagdeelnemer& d) { return !m_alleen->contains(d.id); });
-    return lijst;
+    if (!m_voorraad.deelnemers) {
+        QList<Lesmomentvraagdeelnemer> lijst =
+            Lesmomentvragen::lesmomentvraagdeelnemers(*m_administratie, m_academieId);
+        if (m_alleen)
+            lijst.removeIf([this](const Lesmomentvraagdeelnemer& d) { return !m_alleen->contains(d.id); });
+        m_voorraad.deelnemers = std::move(lijst);
+    }
+    return *m_voorraad.deelnemers;
 }
 
 QList<Lesuur> LesmomentvraagbladModel::roosteruren() const {
@@ -222,6 +228,12 @@ QStringList LesmomentvraagbladModel::aanbodblokken() const {
 std::optional<QString> LesmomentvraagbladModel::groepsvakregel() const {
     if (!m_administratie || m_academieId.isEmpty())
         return std::nullopt;
+    if (!m_voorraad.groepsvakregel)
+        m_voorraad.groepsvakregel = leesGroepsvakregel();
+    return *m_voorraad.groepsvakregel;
+}
+
+std::optional<QString> LesmomentvraagbladModel::leesGroepsvakregel() const {
     // For chosen pupils, only the group subjects they follow: the academy's others concern no one asked.
     QStringList vakken;
     if (m_alleen) {
@@ -289,204 +301,6 @@ void LesmomentvraagbladModel::zetBericht(const QString& bericht) {
         return;
     m_bericht = bericht;
     emit gewijzigd();
-}
-
-void LesmomentvraagbladModel::zetGekozen(const QString& contactId, bool aan) {
-    if (aan == m_gekozen.contains(contactId))
-        return;
-    if (aan)
-        m_gekozen.insert(contactId);
-    else
-        m_gekozen.remove(contactId);
-    emit gewijzigd();
-}
-
-void LesmomentvraagbladModel::kiesStandaard() {
-    const QDateTime moment = nu();
-    QSet<QString> gekozen;
-    for (const Lesmomentvraagdeelnemer& deelnemer : deelnemers()) {
-        const bool neem = m_alleen ? !deelnemer.vraag || deelnemer.vraag->magOpnieuw(moment)
-                                   : deelnemer.standaardGekozen(moment);
-        if (!neem)
-            continue;
-        for (const Contactgegeven& contact : deelnemer.adressenVoorMail())
-            gekozen.insert(contact.id);
-    }
-    m_gekozen = std::move(gekozen);
-    emit gewijzigd();
-}
-
-void LesmomentvraagbladModel::allesUit() {
-    m_gekozen.clear();
-    emit gewijzigd();
-}
-
-void LesmomentvraagbladModel::toonIedereen() {
-    m_alleen.reset();
-    kiesStandaard();
-}
-
-std::optional<QString> LesmomentvraagbladModel::alleenregel() const {
-    if (!m_alleen)
-        return std::nullopt;
-    if (m_alleen->size() == 1)
-        return u"Alleen de leerling die je koos."_s;
-    return u"Alleen de "_s + QString::number(m_alleen->size()) + u" leerlingen die je koos."_s;
-}
-
-QString LesmomentvraagbladModel::leeglijsttekst() const {
-    const QString jaar = schooljaar().label();
-    if (!m_alleen)
-        return u"Er is in "_s + jaar +
-               u" nog niemand ingeschreven voor een vak dat in het rooster verdeeld wordt."_s;
-    std::optional<Academie> academie;
-    if (m_administratie)
-        academie = m_administratie->academieMetId(m_academieId);
-    return u"Niet ingeschreven in "_s + jaar + u" voor een vak dat in het rooster van "_s +
-           (academie ? academie->naam : u"deze academie"_s) +
-           u" verdeeld wordt. Schrijf eerst in, of kies een ander schooljaar."_s;
-}
-
-std::optional<LesmomentvraagbladModel::Ontvanger>
-LesmomentvraagbladModel::ontvanger(const Lesmomentvraagdeelnemer& deelnemer) const {
-    if (deelnemer.vraag && !deelnemer.vraag->magOpnieuw(nu()))
-        return std::nullopt;
-    QStringList adressen;
-    for (const Contactgegeven& contact : deelnemer.adressen)
-        if (m_gekozen.contains(contact.id))
-            if (const QString adres = Mailkop::adres(contact.waarde); !adres.isEmpty())
-                adressen.append(adres);
-    if (adressen.isEmpty())
-        return std::nullopt;
-    return Ontvanger{deelnemer, adressen};
-}
-
-std::optional<QString> LesmomentvraagbladModel::adresfout() const {
-    for (const Ontvanger& o : ontvangers())
-        if (std::optional<QString> fout = Mailkop::adresfout(o.adressen))
-            return fout;
-    return std::nullopt;
-}
-
-QList<LesmomentvraagbladModel::Ontvanger> LesmomentvraagbladModel::ontvangers() const {
-    QList<Ontvanger> lijst;
-    for (const Lesmomentvraagdeelnemer& deelnemer : deelnemers())
-        if (std::optional<Ontvanger> o = ontvanger(deelnemer))
-            lijst.append(std::move(*o));
-    return lijst;
-}
-
-std::optional<Lesmomentvraag::Stand>
-LesmomentvraagbladModel::stand(const Lesmomentvraagdeelnemer& deelnemer) const {
-    if (!deelnemer.vraag)
-        return std::nullopt;
-    return deelnemer.vraag->stand(nu());
-}
-
-QString LesmomentvraagbladModel::ondertitel(const Lesmomentvraagdeelnemer& deelnemer) const {
-    QStringList delen;
-    delen.append(deelnemer.vakken().join(u", "_s));
-    QStringList groep;
-    for (const QString& vak : deelnemer.groepsvakken)
-        groep.append(vak.toLower() + u": vast uur"_s);
-    delen.append(groep.join(u", "_s));
-    using S = Lesmomentvraag::Stand;
-    const std::optional<S> s = stand(deelnemer);
-    if (!s) {
-        if (deelnemer.heeftLesmomenten())
-            delen.append(u"lesmomenten staan er al"_s);
-    } else {
-        const Lesmomentvraag& vraag = *deelnemer.vraag;
-        switch (*s) {
-        case S::gevraagd:
-            delen.append(u"gevraagd op "_s + kortedag(vraag.gevraagdOp) + u", loopt tot "_s +
-                         kortedag(vraag.vervaltOp) + (vraag.herinnerdOp ? u", herinnerd"_s : QString()));
-            break;
-        case S::vervallen:
-            delen.append(u"gevraagd op "_s + kortedag(vraag.gevraagdOp) + u", geen antwoord"_s);
-            break;
-        case S::ingevuld:
-        case S::overgenomen:
-            if (vraag.antwoord)
-                delen.append(u"ingevuld op "_s + kortedag(vraag.antwoord->ingevuldOp));
-            break;
-        case S::ingetrokken:
-            break;
-        }
-    }
-    delen.removeAll(QString());
-    return delen.join(u" · "_s);
-}
-
-std::optional<LesmomentvraagbladModel::Statuslabel>
-LesmomentvraagbladModel::statuslabel(const Lesmomentvraagdeelnemer& deelnemer) const {
-    using S = Lesmomentvraag::Stand;
-    using K = Statuslabel::Kleur;
-    const std::optional<S> s = stand(deelnemer);
-    if (!s)
-        return std::nullopt;
-    switch (*s) {
-    case S::gevraagd:
-        return Statuslabel{u"gevraagd"_s, K::blauw};
-    case S::ingevuld:
-        return Statuslabel{u"na te kijken"_s, K::oranje};
-    case S::overgenomen:
-        return Statuslabel{u"overgenomen"_s, K::groen};
-    case S::vervallen:
-        return Statuslabel{u"geen antwoord"_s, K::secundair};
-    case S::ingetrokken:
-        break;
-    }
-    return std::nullopt;
-}
-
-LesmomentvraagbladModel::Rechts
-LesmomentvraagbladModel::rechts(const Lesmomentvraagdeelnemer& deelnemer) const {
-    const std::optional<Lesmomentvraag::Stand> s = stand(deelnemer);
-    if (s == Lesmomentvraag::Stand::ingevuld)
-        return Rechts::nakijken;
-    if (deelnemer.vraag && !deelnemer.vraag->magOpnieuw(nu()))
-        return Rechts::niets;
-    return deelnemer.adressen.isEmpty() ? Rechts::geenAdres : Rechts::adressen;
-}
-
-QString LesmomentvraagbladModel::samenvatting() const {
-    const QList<Lesmomentvraagdeelnemer> lijst = deelnemers();
-    qsizetype ontvangen = 0;
-    qsizetype ingevuld = 0;
-    qsizetype gevraagd = 0;
-    qsizetype zonderAdres = 0;
-    for (const Lesmomentvraagdeelnemer& deelnemer : lijst) {
-        if (ontvanger(deelnemer))
-            ++ontvangen;
-        const std::optional<Lesmomentvraag::Stand> s = stand(deelnemer);
-        if (s == Lesmomentvraag::Stand::ingevuld)
-            ++ingevuld;
-        if (s == Lesmomentvraag::Stand::gevraagd)
-            ++gevraagd;
-        if (!deelnemer.heeftAdres())
-            ++zonderAdres;
-    }
-    QStringList zinnen;
-    if (const std::optional<QString> reden = wachtreden(); reden && ontvangen == 0)
-        zinnen.append(u"Er komt geen vraag in het postvak."_s);
-    else if (reden)
-        zinnen.append(Verzendwoorden::naarHetPostvak(
-            ontvangen == 1 ? u"1 vraag"_s : QString::number(ontvangen) + u" vragen"_s, ontvangen, *reden));
-    else
-        zinnen.append(ontvangen == 1 ? u"1 leerling krijgt een vraag."_s
-                                     : QString::number(ontvangen) + u" leerlingen krijgen een vraag."_s);
-    if (ingevuld > 0)
-        zinnen.append(ingevuld == 1 ? u"1 antwoord is na te kijken."_s
-                                    : QString::number(ingevuld) + u" antwoorden zijn na te kijken."_s);
-    if (gevraagd > 0)
-        zinnen.append(gevraagd == 1 ? u"Op 1 vraag wacht je nog."_s
-                                    : u"Op "_s + QString::number(gevraagd) + u" vragen wacht je nog."_s);
-    if (zonderAdres > 0)
-        zinnen.append(QString::number(zonderAdres) +
-                      (zonderAdres == 1 ? u" leerling heeft"_s : u" leerlingen hebben"_s) +
-                      u" geen e-mailadres."_s);
-    return zinnen.join(u' ');
 }
 
 void LesmomentvraagbladModel::zetNakijken(std::optional<Lesmomentvraag> vraag) {
@@ -575,6 +389,8 @@ QString LesmomentvraagbladModel::afzenderregel() const {
 }
 
 void LesmomentvraagbladModel::verstuur() {
+    // The requests as they stand now: a deadline may have passed while the sheet was open.
+    vergeet();
     if (!m_administratie || !kanVersturen())
         return;
     m_bezig = true;

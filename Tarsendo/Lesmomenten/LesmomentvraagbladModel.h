@@ -24,8 +24,10 @@ class Administratie;
 
 // The sheet "Lesmomenten opvragen": the academy and school year asked for, the hours the families
 // choose from, the last day to answer, the teacher's message, who gets a request at which addresses,
-// the mail as it leaves, and the send of all requests at once. Qt Core only; the store is read afresh
-// for every answer, and the send outlives the sheet.
+// the mail as it leaves, and the send of all requests at once. Qt Core only; the send outlives the
+// sheet. The participants are read from the store once for every change of the store, the academy or
+// the pupils chosen, and the recipients once for every tick: a school has thousands, and every text of
+// the sheet asks for them.
 class LesmomentvraagbladModel : public QObject {
     Q_OBJECT
 
@@ -150,6 +152,14 @@ signals:
 
 private:
     QDateTime nu() const;
+    std::optional<QString> leesGroepsvakregel() const;
+    // The store, the academy or the pupils chosen changed: what was read of them is read again.
+    void vergeet();
+    // The ticks changed.
+    void vergeetOntvangers() {
+        m_voorraad.ontvangers.reset();
+        m_voorraad.adresfout.reset();
+    }
     std::optional<QString> wachtreden() const;
     std::optional<Lesmomentvraag::Stand> stand(const Lesmomentvraagdeelnemer& deelnemer) const;
 
@@ -173,4 +183,12 @@ private:
         bool wisselt = false;
     };
     std::shared_ptr<Afloop> m_afloop = std::make_shared<Afloop>();
+    // Read when first asked for after a change.
+    struct Voorraad {
+        std::optional<QList<Lesmomentvraagdeelnemer>> deelnemers;
+        std::optional<QList<Ontvanger>> ontvangers;
+        std::optional<std::optional<QString>> adresfout;
+        std::optional<std::optional<QString>> groepsvakregel;
+    };
+    mutable Voorraad m_voorraad;
 };

@@ -9,21 +9,19 @@
 #include "Tarsendo/Onderdelen/Deel.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
+#include "Tarsendo/Onderdelen/Keuzerijlijst.h"
 #include "Tarsendo/Onderdelen/Kiesveld.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
-#include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Tekstveld.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Toegang/Vraagkaart.h"
 #include "Tarsendo/Venster/Platform.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -139,29 +137,22 @@ QWidget* NieuweLosseLes::leerlingenblok() {
     kaart->kolom()->addWidget(m_zoek);
     connect(m_zoek, &Zoekpil::tekstGewijzigd, m_model, &NieuweLosseLesModel::zetZoek);
 
-    QScrollArea* rol = rolvlak();
-    rol->setObjectName(u"leerlingen"_s);
-    rol->setFixedHeight(150);
-    rol->viewport()->setAutoFillBackground(false);
-    m_lijst = new QWidget;
-    m_rijen = new QVBoxLayout(m_lijst);
-    m_rijen->setContentsMargins(0, 0, 0, 0);
-    m_rijen->setSpacing(3);
-    m_rijen->addStretch(1);
-    rol->setWidget(m_lijst);
-    // On the card's own white, not the page colour the scroll area would fill in.
-    m_lijst->setAutoFillBackground(false);
-    kaart->kolom()->addWidget(rol);
+    // However many pupils the academy has: one list view, 150 high, on the card's own white.
+    m_lijst = new Keuzerijlijst(Keuzerijlijst::Soort::regels);
+    m_lijst->setObjectName(u"leerlingen"_s);
+    m_lijst->setFixedHeight(150);
+    m_lijst->setFocusPolicy(Qt::StrongFocus);
+    m_lijst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    NieuweLosseLesModel* model = m_model;
+    connect(m_lijst, &Keuzerijlijst::omgezet, model,
+            [model](const QString& id, const QString&, bool aan) { model->kies(id, aan); });
+    kaart->kolom()->addWidget(m_lijst);
+    m_leeg = tekst({}, Letters::callout(), Palet::tertiair());
+    m_leeg->setObjectName(u"leeg"_s);
+    m_leeg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_leeg->setFixedHeight(150);
+    kaart->kolom()->addWidget(m_leeg);
     return kaart;
-}
-
-QList<QCheckBox*> NieuweLosseLes::vinkjes() const {
-    QList<QCheckBox*> uit;
-    for (int i = 0; i < m_rijen->count(); ++i)
-        if (QWidget* rij = m_rijen->itemAt(i)->widget())
-            if (auto* vinkje = rij->findChild<QCheckBox*>())
-                uit.append(vinkje);
-    return uit;
 }
 
 void NieuweLosseLes::werkBij() {
@@ -196,53 +187,23 @@ void NieuweLosseLes::werkBij() {
 
 void NieuweLosseLes::toonKandidaten() {
     const QList<NieuweLosseLesModel::Kandidaat> kandidaten = m_model->kandidaten();
-    QStringList getoond;
-    for (const NieuweLosseLesModel::Kandidaat& k : kandidaten)
-        getoond.append(k.inschrijving.id + u'\n' + k.naam + u'\n' + k.detail);
+    m_lijst->setVisible(!kandidaten.isEmpty());
+    m_leeg->setVisible(kandidaten.isEmpty());
     if (kandidaten.isEmpty())
-        getoond.append(m_model->leegtekst());
-    if (getoond == m_getoond) {
-        // Only the ticks may differ.
-        for (QCheckBox* vinkje : vinkjes()) {
-            const QSignalBlocker stil(vinkje);
-            vinkje->setChecked(m_model->gekozen().contains(vinkje->property("inschrijving").toString()));
-        }
-        return;
-    }
-    m_getoond = getoond;
-    // Rebuilt later than now: the tick that asked for it may be among the rows.
-    while (m_rijen->count() > 1) {
-        QLayoutItem* item = m_rijen->takeAt(0);
-        QWidget* rij = item->widget();
-        delete item;
-        rij->hide();
-        rij->deleteLater();
-    }
-    if (kandidaten.isEmpty()) {
-        QLabel* leeg = tekst(m_model->leegtekst(), Letters::callout(), Palet::tertiair());
-        leeg->setObjectName(u"leeg"_s);
-        m_rijen->insertWidget(0, leeg);
-        return;
-    }
-    int plek = 0;
+        m_leeg->setText(m_model->leegtekst());
+    QList<Keuzerij> rijen;
+    rijen.reserve(kandidaten.size());
     for (const NieuweLosseLesModel::Kandidaat& k : kandidaten) {
-        auto* rij = new QWidget;
-        auto* lagen = new QHBoxLayout(rij);
-        lagen->setContentsMargins(0, 0, 0, 0);
-        lagen->setSpacing(6);
-        auto* vinkje = new QCheckBox(k.naam);
-        vinkje->setFont(Letters::callout());
-        vinkje->setProperty("inschrijving", k.inschrijving.id);
-        vinkje->setChecked(m_model->gekozen().contains(k.inschrijving.id));
-        lagen->addWidget(vinkje);
-        lagen->addWidget(
-            tekst(k.detail, Letters::vasteBreedte(Letters::Stijl::caption), Palet::secundair(), false));
-        lagen->addStretch(1);
-        const QString id = k.inschrijving.id;
-        NieuweLosseLesModel* model = m_model;
-        connect(vinkje, &QCheckBox::toggled, model, [model, id](bool aan) { model->kies(id, aan); });
-        m_rijen->insertWidget(plek++, rij);
+        Keuzerij rij;
+        rij.id = k.inschrijving.id;
+        rij.naam = k.naam;
+        rij.bij = k.detail;
+        rij.vinkjes = {Keuzerij::Vinkje::van(k.inschrijving.id, {},
+                                             m_model->gekozen().contains(k.inschrijving.id), k.naam)};
+        rijen.append(std::move(rij));
     }
+    // Only the rows that changed are drawn again.
+    m_lijst->zet(std::move(rijen));
 }
 
 void NieuweLosseLes::maak() {

@@ -5,16 +5,15 @@
 #include <QDialog>
 
 class Bladknop;
+class Keuzerijlijst;
 class Kiesveld;
 class Optioneeldatumveld;
-class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QVBoxLayout;
 class Zoekpil;
 
-// The sheet "Eenmalige les" (460 wide): a lesson on one date with the pupils ticked for it. Return is
-// "Maak aan", Escape "Annuleer".
+// The sheet "Eenmalige les" (460 wide): a lesson on one date with the pupils ticked for it, the rows
+// of one list view however many pupils the academy has. Return is "Maak aan", Escape "Annuleer".
 class NieuweLosseLes : public QDialog {
     Q_OBJECT
 
@@ -33,8 +32,8 @@ public:
     QLabel* aantal() const { return m_aantal; }
     QLabel* vrijeDag() const { return m_vrijeDag; }
     QLabel* botsing() const { return m_botsing; }
-    // The tick box of each listed enrolment, in the list's order.
-    QList<QCheckBox*> vinkjes() const;
+    // The enrolments on offer, each ticked while chosen.
+    Keuzerijlijst* lijst() const { return m_lijst; }
     Bladknop* maakknop() const { return m_maak; }
     Bladknop* annuleerknop() const { return m_annuleer; }
 
@@ -56,9 +55,8 @@ private:
     QLabel* m_vrijeDag = nullptr;
     QLabel* m_aantal = nullptr;
     Zoekpil* m_zoek = nullptr;
-    QWidget* m_lijst = nullptr;
-    QVBoxLayout* m_rijen = nullptr;
-    QStringList m_getoond; // what the rows show now, to rebuild them only when that changes
+    Keuzerijlijst* m_lijst = nullptr;
+    QLabel* m_leeg = nullptr;
     QWidget* m_botsingrij = nullptr;
     QLabel* m_botsing = nullptr;
     Bladknop* m_annuleer = nullptr;

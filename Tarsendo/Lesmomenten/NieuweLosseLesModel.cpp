@@ -26,7 +26,15 @@ NieuweLosseLesModel::NieuweLosseLesModel(Administratie& administratie, QDateTime
     m_datum = m_beginDatum;
     for (auto signaal : {&Administratie::academiesGewijzigd, &Administratie::leerlingenGewijzigd,
                          &Administratie::inschrijvingenGewijzigd, &Administratie::lesurenGewijzigd})
-        connect(&m_administratie, signaal, this, &NieuweLosseLesModel::gewijzigd);
+        connect(&m_administratie, signaal, this, [this] {
+            vergeet();
+            emit gewijzigd();
+        });
+}
+
+void NieuweLosseLesModel::vergeet() {
+    m_aanbod.reset();
+    m_heeftLeerlingen.reset();
 }
 
 template <typename T>
@@ -43,6 +51,7 @@ void NieuweLosseLesModel::zetAcademieId(const QString& id) {
     m_academieId = id;
     m_vestigingId = N::eersteVestiging(m_administratie, id);
     m_gekozen.clear();
+    m_aanbod.reset();
     emit gewijzigd();
 }
 
@@ -77,6 +86,8 @@ void NieuweLosseLesModel::kies(const QString& inschrijvingId, bool aan) {
 }
 
 void NieuweLosseLesModel::zetZoek(const QString& tekst) {
+    if (tekst != m_zoek)
+        m_aanbod.reset();
     zet(m_zoek, tekst);
 }
 
@@ -113,28 +124,35 @@ QList<NieuweLosseLesModel::Kandidaat> NieuweLosseLesModel::kandidaten() const {
     const std::optional<QString> groepsvak =
         soort && m_administratie.isGroepsvak(*soort) ? std::optional(soort->instrument) : std::nullopt;
 
-    QList<Kandidaat> rijen;
-    for (const Leerling& leerling : Leerlinggegevens::actieveLeerlingen(m_administratie)) {
-        if (leerling.academieId != m_academieId)
-            continue;
-        const QString naam = leerling.weergavenaam();
-        if (!m_zoek.isEmpty() && !naam.contains(m_zoek, Qt::CaseInsensitive))
-            continue;
-        const QList<Inschrijving> inschrijvingen =
-            Leerlinggegevens::inschrijvingenVanLeerling(m_administratie, leerling.id);
-        for (const Inschrijving& i : inschrijvingen) {
-            const bool past = !soort || m_gekozen.contains(i.id) ||
-                              (groepsvak ? i.instrument == *groepsvak : !m_administratie.isGroepsvak(i));
-            if (!past)
+    if (!m_aanbod) {
+        QList<Aanbod> aanbod;
+        for (const Leerling& leerling : Leerlinggegevens::actieveLeerlingen(m_administratie)) {
+            if (leerling.academieId != m_academieId)
                 continue;
-            QStringList uren;
-            for (const Lesuur& uur : m_administratie.lesurenVanInschrijving(i))
-                uren.append(Weekdagen::naam(uur.weekdag) + u' ' + uur.begintijd());
-            QString detail = uren.isEmpty() ? u"nog geen uur"_s : uren.join(u", "_s);
-            if (inschrijvingen.size() > 1 && !i.instrument.isEmpty())
-                detail = i.instrument + u" · "_s + detail;
-            rijen.append({i, naam, detail});
+            const QString naam = leerling.weergavenaam();
+            if (!m_zoek.isEmpty() && !naam.contains(m_zoek, Qt::CaseInsensitive))
+                continue;
+            const QList<Inschrijving> inschrijvingen =
+                Leerlinggegevens::inschrijvingenVanLeerling(m_administratie, leerling.id);
+            for (const Inschrijving& i : inschrijvingen) {
+                QStringList uren;
+                for (const Lesuur& uur : m_administratie.lesurenVanInschrijving(i))
+                    uren.append(Weekdagen::naam(uur.weekdag) + u' ' + uur.begintijd());
+                QString detail = uren.isEmpty() ? u"nog geen uur"_s : uren.join(u", "_s);
+                if (inschrijvingen.size() > 1 && !i.instrument.isEmpty())
+                    detail = i.instrument + u" · "_s + detail;
+                aanbod.append({{i, naam, detail}, m_administratie.isGroepsvak(i)});
+            }
         }
+        m_aanbod = std::move(aanbod);
+    }
+    QList<Kandidaat> rijen;
+    for (const Aanbod& a : std::as_const(*m_aanbod)) {
+        const Inschrijving& i = a.kandidaat.inschrijving;
+        const bool past =
+            !soort || m_gekozen.contains(i.id) || (groepsvak ? i.instrument == *groepsvak : !a.groepsvak);
+        if (past)
+            rijen.append(a.kandidaat);
     }
     return rijen;
 }
@@ -144,8 +162,9 @@ QString NieuweLosseLesModel::aantaltekst() const {
 }
 
 QString NieuweLosseLesModel::leegtekst() const {
-    return Leerlinggegevens::actieveLeerlingen(m_administratie).isEmpty() ? u"Nog geen leerlingen."_s
-                                                                          : u"Niemand gevonden."_s;
+    if (!m_heeftLeerlingen)
+        m_heeftLeerlingen = !Leerlinggegevens::actieveLeerlingen(m_administratie).isEmpty();
+    return *m_heeftLeerlingen ? u"Niemand gevonden."_s : u"Nog geen leerlingen."_s;
 }
 
 std::optional<qint64> NieuweLosseLesModel::duur() const {

@@ -16,7 +16,8 @@ class Administratie;
 
 // The sheet that adds a lesson on one date only, with the pupils chosen for it. It leaves the weekly
 // timetable alone; the store refuses a lesson that clashes on that date, and a lesson-free date is
-// only told.
+// only told. The academy's pupils are read once for every change of the store, the academy or the
+// search, not for every tick.
 class NieuweLosseLesModel : public QObject {
     Q_OBJECT
 
@@ -91,6 +92,8 @@ signals:
 private:
     template <typename T>
     void zet(T& veld, T waarde);
+    // What was read of the store is read again when asked for.
+    void vergeet();
 
     Administratie& m_administratie;
     QDateTime m_beginDatum;
@@ -106,4 +109,12 @@ private:
     QString m_zoek;
     std::optional<QString> m_botsing;
     bool m_gemaakt = false;
+    // The academy's enrolments the search finds, before the ticks narrow them, each with whether it is
+    // a group subject; and whether there is any active pupil.
+    struct Aanbod {
+        Kandidaat kandidaat;
+        bool groepsvak = false;
+    };
+    mutable std::optional<QList<Aanbod>> m_aanbod;
+    mutable std::optional<bool> m_heeftLeerlingen;
 };

@@ -30,16 +30,19 @@ bool Focusring::getoond() const {
 }
 
 void Focusring::teken(QPainter& schilder, const QRectF& vak, qreal straal) const {
-    if (!getoond())
-        return;
+    if (getoond())
+        tekenRing(schilder, vak, straal, m_widget.palette());
+}
+
+void Focusring::tekenRing(QPainter& schilder, const QRectF& vak, qreal straal, const QPalette& palet) {
     schilder.save();
     schilder.setOpacity(1);
     schilder.setRenderHint(QPainter::Antialiasing);
     const qreal r = straal < 0 ? qMin(vak.width(), vak.height()) / 2 : straal;
     // Two points of the highlight at the edge and a line of the card inside them: the ring stands out
     // on a button filled in the highlight colour too.
-    Vorm::afgerond(schilder, vak, r, QColor(), m_widget.palette().color(QPalette::Highlight), 2);
+    Vorm::afgerond(schilder, vak, r, QColor(), palet.color(QPalette::Highlight), 2);
     Vorm::afgerond(schilder, vak.adjusted(2, 2, -2, -2), qMax<qreal>(0, r - 2), QColor(),
-                   m_widget.palette().color(QPalette::Base), 1);
+                   palet.color(QPalette::Base), 1);
     schilder.restore();
 }

@@ -4,6 +4,7 @@
 #include <QRectF>
 
 class QPainter;
+class QPalette;
 class QWidget;
 
 // The mark of the widget the keyboard works on, for a widget that draws itself: a ring in the
@@ -18,6 +19,8 @@ public:
     bool getoond() const;
     // Draws the ring inside `vak` with corners of `straal` (a negative radius: a capsule), when it shows.
     void teken(QPainter& schilder, const QRectF& vak, qreal straal = -1) const;
+    // The ring itself, in the colours of `palet`: for a part of a widget the keys are on.
+    static void tekenRing(QPainter& schilder, const QRectF& vak, qreal straal, const QPalette& palet);
 
 protected:
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QAbstractListModel;
+class Keuzerijlijst;
 class QLabel;
 class QListView;
 class Zoekpil;
@@ -41,7 +41,7 @@ public:
     static bool vindt(const QString& naam, const QString& zoek);
 
     Zoekpil* zoekpil() const { return m_zoek; }
-    QListView* lijst() const { return m_lijst; }
+    QListView* lijst() const;
     // The names offered, in order.
     QStringList namen() const;
     // The value of the row the keys are on; invalid without one.
@@ -55,14 +55,13 @@ protected:
 
 private:
     void vul();
-    // Moves the lit row by this many rows, within the list; the list scrolls along.
-    void stap(int rijen);
+    // A row's id is its choice's place among all choices.
+    QVariant waardeVan(const QString& rij) const;
 
     QList<Keuze> m_keuzes;
     QVariant m_selectie;
     Kies m_kies;
     Zoekpil* m_zoek;
-    QListView* m_lijst;
-    QAbstractListModel* m_model;
+    Keuzerijlijst* m_lijst;
     QLabel* m_leeg;
 };

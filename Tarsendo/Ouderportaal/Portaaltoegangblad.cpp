@@ -5,25 +5,21 @@
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Filterpil.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
-#include "Tarsendo/Onderdelen/Lagen.h"
+#include "Tarsendo/Onderdelen/Keuzerijlijst.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
-#include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Sluitkruis.h"
-#include "Tarsendo/Onderdelen/Stroom.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vraagvenster.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Ouderportaal/Portaaluitnodigingblad.h"
 #include "Tarsendo/Venster/Platform.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -77,8 +73,7 @@ Portaaltoegangblad::Portaaltoegangblad(Administratie& administratie, std::option
     filterrij->addWidget(m_academie);
     lagen->addLayout(filterrij);
 
-    // The pupils.
-    QScrollArea* schuif = rolvlak(Qt::ScrollBarAlwaysOn);
+    // The pupils: one list view in the card, however many the academy has; it scrolls itself.
     auto* inhoud = new QWidget;
     Palet::legPapier(inhoud);
     auto* kolom = new QVBoxLayout(inhoud);
@@ -86,11 +81,25 @@ Portaaltoegangblad::Portaaltoegangblad(Administratie& administratie, std::option
     kolom->setSpacing(0);
     Blokkaart* kaart = Blokkaart::metKolom(0);
     kaart->setObjectName(u"leerlingen"_s);
-    m_rijen = kaart->kolom();
-    kolom->addWidget(kaart);
-    kolom->addStretch(1);
-    schuif->setWidget(inhoud);
-    lagen->addWidget(schuif, 1);
+    m_leeg = tekstlabel({}, Letters::callout(), Palet::tertiair(), true);
+    m_leeg->setObjectName(u"leeg"_s);
+    m_leeg->setContentsMargins(0, 7, 0, 7);
+    kaart->kolom()->addWidget(m_leeg);
+    m_lijst = new Keuzerijlijst(Keuzerijlijst::Soort::tabel);
+    m_lijst->setObjectName(u"toegang"_s);
+    m_lijst->setFocusPolicy(Qt::StrongFocus);
+    Palet::legVlak(m_lijst->viewport(), Palet::kaartvlak());
+    connect(m_lijst, &Keuzerijlijst::omgezet, model,
+            [model](const QString& leerlingId, const QString& contactId, bool aan) {
+                model->zetPortaal(leerlingId, contactId, aan);
+            });
+    // Widened into the card's margin, as the rows of a simple list are.
+    auto* rand = new QHBoxLayout;
+    rand->setContentsMargins(-11, 0, -11, 0);
+    rand->addWidget(m_lijst);
+    kaart->kolom()->addLayout(rand, 1);
+    kolom->addWidget(kaart, 1);
+    lagen->addWidget(inhoud, 1);
 
     // How many still wait, the invitation and done.
     m_voetlabel = new QWidget;
@@ -184,64 +193,37 @@ void Portaaltoegangblad::werkBij() {
 }
 
 void Portaaltoegangblad::bouwRijen() {
-    Lagen::leeg(m_rijen);
     PortaaltoegangbladModel* model = m_model;
     const QList<Leerling> leerlingen = model->getoondeLeerlingen();
-    if (leerlingen.isEmpty()) {
-        QLabel* leeg = tekstlabel(model->leegtekst(), Letters::callout(), Palet::tertiair(), true);
-        leeg->setObjectName(u"leeg"_s);
-        leeg->setContentsMargins(0, 7, 0, 7);
-        m_rijen->addWidget(leeg);
-        return;
-    }
-    bool eerste = true;
+    m_leeg->setVisible(leerlingen.isEmpty());
+    m_lijst->setVisible(!leerlingen.isEmpty());
+    if (leerlingen.isEmpty())
+        zetTekst(m_leeg, model->leegtekst(), alineagrens);
+    QList<Keuzerij> rijen;
+    rijen.reserve(leerlingen.size());
     for (const Leerling& leerling : leerlingen) {
-        if (!eerste)
-            m_rijen->addWidget(new Balklijn);
-        eerste = false;
-        auto* rij = new QWidget;
-        rij->setObjectName(u"leerling-"_s + leerling.id);
-        auto* rijlagen = new QHBoxLayout(rij);
-        rijlagen->setContentsMargins(0, 7, 0, 7);
-        rijlagen->setSpacing(12);
-        QLabel* naam = tekstlabel({}, Letters::callout(), Palet::primair());
-        zetTekst(naam, leerling.weergavenaam());
-        naam->setFixedWidth(170);
-        rijlagen->addWidget(naam, 0, Qt::AlignTop);
-
-        auto* adressen = new QVBoxLayout;
-        adressen->setContentsMargins(0, 0, 0, 0);
-        adressen->setSpacing(4);
+        Keuzerij rij;
+        rij.id = leerling.id;
+        rij.naam = leerling.weergavenaam();
+        rij.vasteBreedte = false;
         const QList<Contactgegeven> contacten = leerling.mailcontacten();
-        if (contacten.isEmpty())
-            adressen->addWidget(
-                tekstlabel(PortaaltoegangbladModel::geenAdres, Letters::callout(), Palet::tertiair(), true));
-        for (const Contactgegeven& contact : contacten) {
-            // A long address with its label wraps onto a second line rather than leaving the sheet.
-            auto* regelvak = new QWidget;
-            auto* regel = new Stroom(6, regelvak);
-            regel->setContentsMargins(0, 0, 0, 0);
-            auto* vink = new QCheckBox(menutekst(ingekort(PortaaltoegangbladModel::adrestekst(contact))));
-            vink->setObjectName(u"portaal-"_s + contact.id);
-            vink->setFont(Letters::callout());
-            vink->setChecked(contact.portaal);
-            vink->setAccessibleName(leerling.weergavenaam() + u", ouderportaal voor "_s +
-                                    PortaaltoegangbladModel::adrestekst(contact));
-            connect(vink, &QCheckBox::toggled, model,
-                    [model, leerlingId = leerling.id, contactId = contact.id](bool aan) {
-                        model->zetPortaal(leerlingId, contactId, aan);
-                    });
-            regel->addWidget(vink);
-            if (!contact.label.isEmpty()) {
-                QLabel* label = tekstlabel({}, Letters::callout(), Palet::secundair());
-                zetTekst(label, contact.label);
-                regel->addWidget(label);
-            }
-            if (PortaaltoegangbladModel::wachtOpUitnodiging(contact))
-                regel->addWidget(tekstlabel(u"nog niet uitgenodigd"_s, Letters::caption(), Palet::oranje()));
-            adressen->addWidget(regelvak);
+        if (contacten.isEmpty()) {
+            rij.noot = PortaaltoegangbladModel::geenAdres;
+            rij.nootkleur = Palet::tertiair();
         }
-        rijlagen->addLayout(adressen, 1);
-        m_rijen->addWidget(rij);
+        for (const Contactgegeven& contact : contacten) {
+            Keuzerij::Vinkje vinkje;
+            vinkje.id = contact.id;
+            vinkje.label = PortaaltoegangbladModel::adrestekst(contact);
+            vinkje.aan = contact.portaal;
+            vinkje.toegankelijk = rij.naam + u", ouderportaal voor "_s + vinkje.label;
+            vinkje.bij = contact.label;
+            if (PortaaltoegangbladModel::wachtOpUitnodiging(contact))
+                vinkje.noot = u"nog niet uitgenodigd"_s;
+            rij.vinkjes.append(vinkje);
+        }
+        rijen.append(std::move(rij));
     }
+    // Only the rows that changed are drawn again.
+    m_lijst->zet(std::move(rijen));
 }

@@ -8,13 +8,14 @@
 
 class Administratie;
 class Filterpil;
+class Keuzerijlijst;
 class Pilknop;
 class QLabel;
-class QVBoxLayout;
 class Zoekpil;
 
 // "Toegang tot het ouderportaal": a sheet 620 wide that lists one academy's active pupils with a tick
-// per e-mail address for portal access, each saved at once, and opens the invitation over itself.
+// per e-mail address for portal access, each saved at once, and opens the invitation over itself. The
+// pupils are the rows of one list view, however many there are.
 class Portaaltoegangblad : public QDialog {
     Q_OBJECT
 
@@ -32,6 +33,7 @@ public:
     static int dak(std::optional<int> beschikbaar);
 
     PortaaltoegangbladModel& model() const { return *m_model; }
+    Keuzerijlijst* lijst() const { return m_lijst; }
     // The toggle: "Iedereen" ticks at once, "Niemand" asks first.
     void allesknop();
     void nodigUit();
@@ -48,7 +50,8 @@ private:
     Zoekpil* m_zoek;
     Pilknop* m_alles;
     Filterpil* m_academie;
-    QVBoxLayout* m_rijen;
+    QLabel* m_leeg;
+    Keuzerijlijst* m_lijst;
     QWidget* m_voetlabel;
     QLabel* m_voettekst;
     Pilknop* m_uitnodigen;

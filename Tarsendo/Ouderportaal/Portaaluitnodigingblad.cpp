@@ -5,7 +5,7 @@
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
-#include "Tarsendo/Onderdelen/Lagen.h"
+#include "Tarsendo/Onderdelen/Keuzerijlijst.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
@@ -15,12 +15,10 @@
 #include "Tarsendo/Venster/Bladhoogte.h"
 #include "Tarsendo/Venster/Platform.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -71,10 +69,19 @@ Portaaluitnodigingblad::Portaaluitnodigingblad(Administratie& administratie, std
     m_telling->setObjectName(u"telling"_s);
     koprij->addWidget(m_telling);
     naar->kolom()->addWidget(new Kaartkop(u"Naar"_s, u"person.2"_s, kopzijde));
-    m_rijen = new QVBoxLayout;
-    m_rijen->setContentsMargins(0, 0, 0, 0);
-    m_rijen->setSpacing(6);
-    naar->kolom()->addLayout(m_rijen);
+    // One row per address, however many a school's pupils have; the list scrolls within the column.
+    m_lijst = new Keuzerijlijst(Keuzerijlijst::Soort::tabel);
+    m_lijst->setObjectName(u"adressen"_s);
+    m_lijst->setFocusPolicy(Qt::StrongFocus);
+    m_lijst->zetHoogstens(lijsthoogte);
+    Palet::legVlak(m_lijst->viewport(), Palet::kaartvlak());
+    connect(m_lijst, &Keuzerijlijst::omgezet, model,
+            [model](const QString& adres, const QString&, bool aan) { model->zetGekozen(adres, aan); });
+    // Widened into the card's margin, as the rows of a simple list are.
+    auto* rand = new QHBoxLayout;
+    rand->setContentsMargins(-11, 0, -11, 0);
+    rand->addWidget(m_lijst);
+    naar->kolom()->addLayout(rand);
     m_voetnoot = tekstlabel(model->voetnoot(), Letters::caption(), Palet::tertiair(), true);
     m_voetnoot->setObjectName(u"voetnoot"_s);
     naar->kolom()->addWidget(m_voetnoot);
@@ -171,32 +178,19 @@ void Portaaluitnodigingblad::werkBij() {
     m_alles->setText(model->allesknoptekst());
     m_telling->setText(model->telling());
 
-    Lagen::leeg(m_rijen);
-    bool eerste = true;
+    QList<Keuzerij> rijen;
+    rijen.reserve(regels.size());
     for (const PortaaluitnodigingbladModel::Adresregel& regel : regels) {
-        if (!eerste)
-            m_rijen->addWidget(new Balklijn);
-        eerste = false;
-        auto* rij = new QWidget;
-        auto* rijlagen = new QVBoxLayout(rij);
-        rijlagen->setContentsMargins(0, 0, 0, 0);
-        rijlagen->setSpacing(1);
-        auto* vink = new QCheckBox(menutekst(ingekort(regel.adres)));
-        vink->setObjectName(u"adres-"_s + regel.adres);
-        vink->setFont(Letters::body());
-        vink->setChecked(model->isGekozen(regel.adres));
-        const QString adres = regel.adres;
-        connect(vink, &QCheckBox::toggled, model,
-                [model, adres](bool aan) { model->zetGekozen(adres, aan); });
-        rijlagen->addWidget(vink);
-        QLabel* onder = tekstlabel({}, Letters::caption(), Palet::secundair(), true);
-        zetTekst(onder, model->regeltekst(regel));
-        onder->setObjectName(u"regeltekst"_s);
-        // Under the address, past the box.
-        onder->setContentsMargins(vink->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 6, 0, 0, 0);
-        rijlagen->addWidget(onder);
-        m_rijen->addWidget(rij);
+        Keuzerij rij;
+        rij.id = regel.adres;
+        rij.naam = regel.adres;
+        rij.onder = model->regeltekst(regel);
+        rij.vinkjes = {Keuzerij::Vinkje::van(regel.adres, {}, model->isGekozen(regel.adres), regel.adres)};
+        rijen.append(std::move(rij));
     }
+    // Only the rows that changed are drawn again.
+    m_lijst->zet(std::move(rijen));
+    m_lijst->setVisible(!regels.isEmpty());
     m_voetnoot->setVisible(!regels.isEmpty());
     m_leeg->setVisible(regels.isEmpty());
 

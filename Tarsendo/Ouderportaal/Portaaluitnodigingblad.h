@@ -8,13 +8,14 @@
 
 class Administratie;
 class Bladkop;
+class Keuzerijlijst;
 class Pilknop;
 class QLabel;
-class QVBoxLayout;
 
 // "Uitnodiging voor het ouderportaal": a sheet that mails the portal's link and how to sign in to the
 // ticked portal addresses of one pupil, of one academy or of every pupil, shows the mail as it leaves,
-// and closes as soon as the send is handed over.
+// and closes as soon as the send is handed over. The addresses are the rows of one list view, however
+// many there are; a tick changes its own row.
 class Portaaluitnodigingblad : public QDialog {
     Q_OBJECT
 
@@ -32,11 +33,14 @@ public:
                                      bool boven, QWidget* ouder);
 
     static int breedte(bool boven) { return boven ? 680 : 560; }
+    // At most this high, the list of addresses: then it scrolls.
+    static constexpr int lijsthoogte = 360;
     static int vloer(bool boven) { return boven ? 800 : 460; }
     // The room a window leaves, 680 without one, held to 360 and at most 760 (800 over a sheet).
     static int dak(std::optional<int> beschikbaar, bool boven);
 
     PortaaluitnodigingbladModel& model() const { return *m_model; }
+    Keuzerijlijst* lijst() const { return m_lijst; }
 
 protected:
     void showEvent(QShowEvent* gebeurtenis) override;
@@ -50,7 +54,7 @@ private:
     Bladkop* m_kop;
     Pilknop* m_alles;
     QLabel* m_telling;
-    QVBoxLayout* m_rijen;
+    Keuzerijlijst* m_lijst;
     QLabel* m_voetnoot;
     QLabel* m_leeg;
     QLabel* m_onderwerp;

@@ -23,10 +23,14 @@ PortaaluitnodigingbladModel::PortaaluitnodigingbladModel(Administratie& administ
     , m_academieId(m_leerling ? std::nullopt : std::move(academieId))
     , m_uitgenodigd(std::move(uitgenodigd))
     , m_sluit(std::move(sluit)) {
-    // Nothing is kept of the store: invitation dates stamped elsewhere show at once.
+    // What is kept of the store goes at every change of it: invitation dates stamped elsewhere show at
+    // once.
     for (const auto sein : {&Administratie::academiesGewijzigd, &Administratie::leerlingenGewijzigd,
                             &Administratie::gebruikerGewijzigd})
-        connect(&administratie, sein, this, &PortaaluitnodigingbladModel::gewijzigd);
+        connect(&administratie, sein, this, [this] {
+            m_adresregels.reset();
+            emit gewijzigd();
+        });
 }
 
 QString PortaaluitnodigingbladModel::ondertitel() const {
@@ -54,6 +58,8 @@ QList<Leerling> PortaaluitnodigingbladModel::leerlingen() const {
 }
 
 QList<PortaaluitnodigingbladModel::Adresregel> PortaaluitnodigingbladModel::adresregels() const {
+    if (m_adresregels)
+        return *m_adresregels;
     QList<Adresregel> regels;
     QHash<QString, qsizetype> plek;
     for (const Leerling& leerling : leerlingen()) {
@@ -70,6 +76,7 @@ QList<PortaaluitnodigingbladModel::Adresregel> PortaaluitnodigingbladModel::adre
             regels.append({adres, {leerling.weergavenaam()}, datum});
         }
     }
+    m_adresregels = regels;
     return regels;
 }
 

@@ -93,4 +93,7 @@ private:
     std::function<void()> m_sluit;
     QSet<QString> m_gekozen;
     bool m_begonnen = false;
+    // The addresses, read again after every change of the store, not for every tick: a school's
+    // pupils give thousands.
+    mutable std::optional<QList<Adresregel>> m_adresregels;
 };

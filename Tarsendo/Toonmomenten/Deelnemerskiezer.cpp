@@ -3,21 +3,22 @@
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Filterpil.h"
+#include "Tarsendo/Onderdelen/Keuzerijlijst.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
-#include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Toegang/Vraagkaart.h"
 #include "Tarsendo/Toonmomenten/DeelnemerskiezerModel.h"
+#include "Tarsendo/Venster/Platform.h"
 
-#include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QScrollArea>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -37,7 +38,11 @@ Deelnemerskiezer::Deelnemerskiezer(Administratie& administratie, const Activitei
     , m_vraag(new Verwijderingsvraag(this)) {
     setObjectName(u"deelnemerskiezer"_s);
     setWindowTitle(u"Deelnemers"_s);
-    setFixedSize(DeelnemerskiezerModel::breedte, DeelnemerskiezerModel::hoogte);
+    // 640 high, or as high as its window leaves: the list gives way, the buttons stay in view.
+    Platform::vasteBladmaat(
+        this, DeelnemerskiezerModel::breedte,
+        std::min(DeelnemerskiezerModel::hoogte,
+                 Platform::beschikbareBladhoogte().value_or(DeelnemerskiezerModel::hoogte)));
     Palet::legPapier(this);
 
     auto* geheel = new QVBoxLayout(this);
@@ -97,23 +102,24 @@ Deelnemerskiezer::Deelnemerskiezer(Administratie& administratie, const Activitei
     auto* kaartlagen = new QVBoxLayout(kaart);
     // Inside the rounded corners, so the list's square ones stay within the card.
     kaartlagen->setContentsMargins(6, 6, 6, 6);
-    auto* rol = new QScrollArea;
-    rol->setFrameShape(QFrame::NoFrame);
-    rol->setWidgetResizable(true);
-    Palet::legVlak(rol->viewport(), Palet::kaartvlak());
-    auto* lijst = new QWidget;
-    lijst->setAutoFillBackground(false);
-    m_lijst = new QVBoxLayout(lijst);
-    m_lijst->setContentsMargins(8, 2, 8, 2);
-    m_lijst->setSpacing(0);
+    kaartlagen->setSpacing(0);
     m_leeg = tekstlabel(u"Niemand gevonden."_s, Letters::body(), Palet::secundair());
     m_leeg->setObjectName(u"leeg"_s);
-    m_lijst->addWidget(m_leeg);
-    m_lijst->addStretch(1);
-    rol->setWidget(lijst);
-    // The scroll area fills its widget with the window colour otherwise.
-    Palet::legVlak(lijst, Palet::kaartvlak());
-    kaartlagen->addWidget(rol);
+    m_leeg->setContentsMargins(8, 4, 8, 4);
+    kaartlagen->addWidget(m_leeg);
+    m_lijst = new Keuzerijlijst(Keuzerijlijst::Soort::tabel);
+    m_lijst->setObjectName(u"kandidaten"_s);
+    m_lijst->setFocusPolicy(Qt::StrongFocus);
+    Palet::legVlak(m_lijst->viewport(), Palet::kaartvlak());
+    kaartlagen->addWidget(m_lijst, 1);
+    kaartlagen->addStretch(0);
+    connect(m_lijst, &Keuzerijlijst::omgezet, this, [this](const QString& id, const QString&, bool aan) {
+        if (aan)
+            m_model->voegToe({id});
+        else
+            m_model->haalWeg({id});
+    });
+    m_zoek->veld()->installEventFilter(this);
     auto* rand = new QHBoxLayout;
     rand->setContentsMargins(20, 0, 20, 14);
     rand->addWidget(kaart);
@@ -142,10 +148,12 @@ void Deelnemerskiezer::toon() {
         m_model->neemVerwijdering();
         m_vraag->vraag(std::move(verwijdering));
     }
-    m_vestiging->zetKeuzes(m_model->vestigingkeuzes());
-    m_vestiging->setVisible(!m_model->vestigingkeuzes().isEmpty());
-    m_graad->zetKeuzes(m_model->graadkeuzes());
-    m_graad->setVisible(!m_model->graadkeuzes().isEmpty());
+    const QList<Keuze> vestigingen = m_model->vestigingkeuzes();
+    m_vestiging->zetKeuzes(vestigingen);
+    m_vestiging->setVisible(!vestigingen.isEmpty());
+    const QList<Keuze> graden = m_model->graadkeuzes();
+    m_graad->zetKeuzes(graden);
+    m_graad->setVisible(!graden.isEmpty());
     const bool iemand = !m_model->getoond().isEmpty();
     m_iedereen->setEnabled(iemand);
     m_niemand->setEnabled(iemand);
@@ -157,50 +165,31 @@ void Deelnemerskiezer::toon() {
 void Deelnemerskiezer::toonLijst() {
     const QList<Toondeelnemer> getoond = m_model->getoond();
     m_leeg->setVisible(getoond.isEmpty());
-    if (getoond == m_getoond) {
-        // Only the ticks changed: the rows stay, and with them the place the teacher scrolled to.
-        for (qsizetype i = 0; i < getoond.size(); ++i)
-            m_vinkjes[i]->setChecked(m_model->neemtDeel(getoond[i].id));
-        return;
-    }
-    for (QCheckBox* vinkje : std::as_const(m_vinkjes)) {
-        QWidget* rij = vinkje->parentWidget();
-        m_lijst->removeWidget(rij);
-        // The clicked box may be the one whose signal brought us here.
-        rij->hide();
-        rij->deleteLater();
-    }
-    m_vinkjes.clear();
-    m_getoond = getoond;
-    qsizetype plek = 1;
+    m_lijst->setVisible(!getoond.isEmpty());
+    QList<Keuzerij> rijen;
+    rijen.reserve(getoond.size());
     for (const Toondeelnemer& k : getoond) {
-        auto* rij = new QWidget;
-        rij->setObjectName(u"kandidaat:"_s + k.id);
-        auto* lagen = new QHBoxLayout(rij);
-        lagen->setContentsMargins(0, 2, 0, 2);
-        lagen->setSpacing(8);
-        auto* vinkje = new QCheckBox;
-        vinkje->setObjectName(u"vinkje:"_s + k.id);
-        vinkje->setChecked(m_model->neemtDeel(k.id));
-        lagen->addWidget(vinkje, 0, Qt::AlignVCenter);
-        auto* namen = new QVBoxLayout;
-        namen->setSpacing(1);
-        QLabel* naam = tekstlabel(k.naam, Letters::body(), Palet::primair());
-        namen->addWidget(naam);
-        const QString onder = DeelnemerskiezerModel::onderregel(k);
-        if (!onder.isEmpty())
-            namen->addWidget(tekstlabel(onder, Letters::caption(), Palet::secundair()));
-        lagen->addLayout(namen);
-        if (k.isGroep)
-            lagen->addWidget(new Statuspil(u"groep"_s, Palet::teal()), 0, Qt::AlignVCenter);
-        lagen->addStretch(1);
-        connect(vinkje, &QCheckBox::clicked, this, [this, id = k.id](bool aan) {
-            if (aan)
-                m_model->voegToe({id});
-            else
-                m_model->haalWeg({id});
-        });
-        m_lijst->insertWidget(plek++, rij);
-        m_vinkjes.append(vinkje);
+        Keuzerij rij;
+        rij.id = k.id;
+        rij.naam = k.naam;
+        rij.onder = DeelnemerskiezerModel::onderregel(k);
+        if (k.isGroep) {
+            rij.pil = u"groep"_s;
+            rij.pilkleur = Palet::teal();
+        }
+        rij.vinkjes = {Keuzerij::Vinkje::van(k.id, {}, m_model->neemtDeel(k.id), k.naam)};
+        rijen.append(std::move(rij));
     }
+    // Only the rows that changed are drawn again, and the place she scrolled to stays.
+    m_lijst->zet(std::move(rijen));
+}
+
+bool Deelnemerskiezer::eventFilter(QObject* object, QEvent* gebeurtenis) {
+    // The arrow down from the search goes on into the list.
+    if (object == m_zoek->veld() && gebeurtenis->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(gebeurtenis)->key() == Qt::Key_Down && m_lijst->isVisible()) {
+        m_lijst->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return QDialog::eventFilter(object, gebeurtenis);
 }

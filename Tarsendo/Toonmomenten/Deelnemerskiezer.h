@@ -4,21 +4,20 @@
 #include "Kern/Activiteiten/Toondeelnemer.h"
 
 #include <QDialog>
-#include <QList>
 
 class Administratie;
 class DeelnemerskiezerModel;
 class Filterpil;
+class Keuzerijlijst;
 class Pilknop;
-class QCheckBox;
 class QLabel;
-class QVBoxLayout;
 class Verwijderingsvraag;
 class Zoekpil;
 
-// "Wie doet er mee aan …?", 540 × 640: the candidates of a recital as check boxes, with search,
-// branch and grade filters and "Iedereen"/"Niemand" for what is shown. Every tick is stored at once;
-// "Gereed" closes the sheet.
+// "Wie doet er mee aan …?", 540 × 640: the candidates of a recital, each ticked while it takes part,
+// in one list view however many there are, with search, branch and grade filters and
+// "Iedereen"/"Niemand" for what is shown. Every tick is stored at once and reaches its own row;
+// "Gereed" closes the sheet. The arrow down from the search goes into the list, where Space ticks.
 class Deelnemerskiezer : public QDialog {
     Q_OBJECT
 
@@ -36,8 +35,11 @@ public:
     Pilknop* niemandknop() const { return m_niemand; }
     QLabel* teltekst() const { return m_teltekst; }
     QLabel* deelnemerstekst() const { return m_deelnemers; }
-    QList<QCheckBox*> vinkjes() const { return m_vinkjes; }
+    Keuzerijlijst* lijst() const { return m_lijst; }
     Verwijderingsvraag* vraag() const { return m_vraag; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 
 private:
     void toon();
@@ -52,8 +54,6 @@ private:
     QLabel* m_teltekst;
     QLabel* m_deelnemers;
     QLabel* m_leeg;
-    QVBoxLayout* m_lijst;
-    QList<Toondeelnemer> m_getoond;
-    QList<QCheckBox*> m_vinkjes;
+    Keuzerijlijst* m_lijst;
     Verwijderingsvraag* m_vraag;
 };

@@ -3,6 +3,7 @@
 #include "Kern/Activiteiten/Activiteitgegevens.h"
 #include "Kern/Activiteiten/Toondeelnemer.h"
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Schrijfronde.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Zoekvorm.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
@@ -17,9 +18,20 @@ using namespace Qt::StringLiterals;
 DeelnemerskiezerModel::DeelnemerskiezerModel(Administratie& administratie, Activiteit toonmoment,
                                              QObject* ouder)
     : QObject(ouder), m_administratie(administratie), m_toonmoment(std::move(toonmoment)) {
-    for (auto signaal : {&Administratie::toonprogrammasGewijzigd, &Administratie::inschrijvingenGewijzigd,
-                         &Administratie::leerlingenGewijzigd, &Administratie::lesurenGewijzigd})
-        connect(&m_administratie, signaal, this, &DeelnemerskiezerModel::gewijzigd);
+    for (auto signaal : {&Administratie::inschrijvingenGewijzigd, &Administratie::leerlingenGewijzigd,
+                         &Administratie::lesurenGewijzigd, &Administratie::academiesGewijzigd,
+                         &Administratie::schooljaarGewijzigd})
+        connect(&m_administratie, signaal, this, &DeelnemerskiezerModel::vergeetKandidaten);
+    connect(&m_administratie, &Administratie::toonprogrammasGewijzigd, this, [this] {
+        m_deelnemend.reset();
+        emit gewijzigd();
+    });
+}
+
+void DeelnemerskiezerModel::vergeetKandidaten() {
+    m_kandidaten.reset();
+    m_getoond.reset();
+    emit gewijzigd();
 }
 
 QString DeelnemerskiezerModel::titel() const {
@@ -27,21 +39,33 @@ QString DeelnemerskiezerModel::titel() const {
 }
 
 QList<Toondeelnemer> DeelnemerskiezerModel::kandidaten() const {
-    return Activiteitgegevens::mogelijkeDeelnemers(m_administratie);
+    if (!m_kandidaten) {
+        m_kandidaten = Activiteitgegevens::mogelijkeDeelnemers(m_administratie);
+        m_zoekvormen.clear();
+        m_zoekvormen.reserve(m_kandidaten->size());
+        for (const Toondeelnemer& k : std::as_const(*m_kandidaten))
+            m_zoekvormen.append(gevouwen(k.naam + u' ' + k.vak));
+    }
+    return *m_kandidaten;
 }
 
 QList<Toondeelnemer> DeelnemerskiezerModel::getoond() const {
+    if (m_getoond)
+        return *m_getoond;
+    const QList<Toondeelnemer> alle = kandidaten();
     const QString zoek = gevouwen(Bijsnijden::tekens(m_zoek, u" \t"));
     QList<Toondeelnemer> getoond;
-    for (const Toondeelnemer& k : kandidaten()) {
+    for (qsizetype i = 0; i < alle.size(); ++i) {
+        const Toondeelnemer& k = alle.at(i);
         if (m_vestiging && k.vestiging != m_vestiging)
             continue;
         if (m_graad && k.graad != m_graad)
             continue;
-        if (!zoek.isEmpty() && !gevouwen(k.naam + u' ' + k.vak).contains(zoek))
+        if (!zoek.isEmpty() && !m_zoekvormen.at(i).contains(zoek))
             continue;
         getoond.append(k);
     }
+    m_getoond = getoond;
     return getoond;
 }
 
@@ -53,7 +77,16 @@ QStringList DeelnemerskiezerModel::getoondeIds() const {
 }
 
 bool DeelnemerskiezerModel::neemtDeel(const QString& deelnemerId) const {
-    return Activiteitgegevens::neemtDeel(m_administratie, {m_toonmoment.id, deelnemerId});
+    if (!m_deelnemend) {
+        m_deelnemend.emplace();
+        m_programmas = 0;
+        for (const Toonprogramma& programma : m_administratie.toonprogrammas())
+            if (programma.activiteitId == m_toonmoment.id) {
+                m_deelnemend->insert(programma.inschrijvingId);
+                ++m_programmas;
+            }
+    }
+    return m_deelnemend->contains(deelnemerId);
 }
 
 QString DeelnemerskiezerModel::onderregel(const Toondeelnemer& kandidaat) {
@@ -68,6 +101,7 @@ QString DeelnemerskiezerModel::onderregel(const Toondeelnemer& kandidaat) {
 void DeelnemerskiezerModel::zetZoek(const QString& zoek) {
     if (m_zoek != zoek) {
         m_zoek = zoek;
+        m_getoond.reset();
         emit gewijzigd();
     }
 }
@@ -75,6 +109,7 @@ void DeelnemerskiezerModel::zetZoek(const QString& zoek) {
 void DeelnemerskiezerModel::zetVestiging(const std::optional<QString>& vestiging) {
     if (m_vestiging != vestiging) {
         m_vestiging = vestiging;
+        m_getoond.reset();
         emit gewijzigd();
     }
 }
@@ -82,6 +117,7 @@ void DeelnemerskiezerModel::zetVestiging(const std::optional<QString>& vestiging
 void DeelnemerskiezerModel::zetGraad(const std::optional<qint64>& graad) {
     if (m_graad != graad) {
         m_graad = graad;
+        m_getoond.reset();
         emit gewijzigd();
     }
 }
@@ -125,29 +161,34 @@ QString DeelnemerskiezerModel::teltekst() const {
 }
 
 QString DeelnemerskiezerModel::deelnemerstekst() const {
-    const qsizetype n = Activiteitgegevens::programmasVanToonmoment(m_administratie, m_toonmoment.id).size();
-    return Toondeelnemer::aantaltekst(n);
+    neemtDeel({});
+    return Toondeelnemer::aantaltekst(m_programmas);
 }
 
 void DeelnemerskiezerModel::voegToe(const QStringList& deelnemerIds) {
+    // "Iedereen" over a school is one announcement.
+    Schrijfronde ronde(m_administratie);
     for (const QString& id : deelnemerIds) {
         const Programmasleutel sleutel{m_toonmoment.id, id};
-        if (!Activiteitgegevens::neemtDeel(m_administratie, sleutel))
+        if (!neemtDeel(id))
             m_administratie.bewaarToonprogramma(Activiteitgegevens::programmaVoor(m_administratie, sleutel));
     }
 }
 
 void DeelnemerskiezerModel::haalWeg(const QStringList& deelnemerIds) {
     QList<Toonprogramma> gevuld;
-    for (const QString& id : deelnemerIds) {
-        const Programmasleutel sleutel{m_toonmoment.id, id};
-        if (!Activiteitgegevens::neemtDeel(m_administratie, sleutel))
-            continue;
-        const Toonprogramma programma = Activiteitgegevens::programmaVoor(m_administratie, sleutel);
-        if (programma.isLeeg())
-            m_administratie.verwijderToonprogramma(programma);
-        else
-            gevuld.append(programma);
+    {
+        Schrijfronde ronde(m_administratie);
+        for (const QString& id : deelnemerIds) {
+            if (!neemtDeel(id))
+                continue;
+            const Toonprogramma programma =
+                Activiteitgegevens::programmaVoor(m_administratie, {m_toonmoment.id, id});
+            if (programma.isLeeg())
+                m_administratie.verwijderToonprogramma(programma);
+            else
+                gevuld.append(programma);
+        }
     }
     if (gevuld.isEmpty())
         return;

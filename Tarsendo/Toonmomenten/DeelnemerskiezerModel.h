@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +17,8 @@ class Administratie;
 
 // "Wie doet er mee aan …?": the candidates of a recital, narrowed by search, branch and grade, each
 // ticked while it takes part. Ticking stores an empty programme at once; unticking removes an empty
-// one at once and asks before a programme that holds something goes.
+// one at once and asks before a programme that holds something goes. The candidates are made once
+// for every change of what they are made of, not for every tick: a school has thousands.
 class DeelnemerskiezerModel : public QObject {
     Q_OBJECT
 
@@ -66,6 +68,8 @@ signals:
 
 private:
     QStringList getoondeIds() const;
+    // What the candidates are made of changed: they are made again when asked for.
+    void vergeetKandidaten();
 
     Administratie& m_administratie;
     Activiteit m_toonmoment;
@@ -73,4 +77,12 @@ private:
     std::optional<QString> m_vestiging;
     std::optional<qint64> m_graad;
     std::optional<Verwijdering> m_verwijdering;
+    // Made when first asked for after a change.
+    mutable std::optional<QList<Toondeelnemer>> m_kandidaten;
+    // What the search looks in, folded, beside each candidate.
+    mutable QStringList m_zoekvormen;
+    mutable std::optional<QList<Toondeelnemer>> m_getoond;
+    // The participant ids with a programme of this recital, and the number of its programmes.
+    mutable std::optional<QSet<QString>> m_deelnemend;
+    mutable qsizetype m_programmas = 0;
 };

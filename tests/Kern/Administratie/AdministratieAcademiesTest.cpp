@@ -168,20 +168,29 @@ private slots:
     void watHangtAanAcademie_data() {
         QTest::addColumn<int>("leerlingen");
         QTest::addColumn<int>("uren");
+        QTest::addColumn<int>("losse");
         QTest::addColumn<QString>("tekst");
-        QTest::newRow("niets") << 0 << 0 << u"Er hangt niets aan."_s;
+        QTest::newRow("niets") << 0 << 0 << 0 << u"Er hangt niets aan."_s;
         QTest::newRow("een leerling")
-            << 1 << 0 << u"Daarmee verdwijnen ook 1 leerling \u2014 met hun lessen en hun geschiedenis."_s;
+            << 1 << 0 << 0
+            << u"Daarmee verdwijnen ook 1 leerling \u2014 met hun lessen en hun geschiedenis."_s;
         QTest::newRow("een lesmoment")
-            << 0 << 1 << u"Daarmee verdwijnen ook 1 lesmoment \u2014 met hun lessen en hun geschiedenis."_s;
+            << 0 << 1 << 0
+            << u"Daarmee verdwijnen ook 1 lesmoment \u2014 met hun lessen en hun geschiedenis."_s;
         QTest::newRow("meer")
-            << 3 << 5
+            << 3 << 5 << 0
             << u"Daarmee verdwijnen ook 3 leerlingen, 5 lesmomenten \u2014 met hun lessen en hun "
                u"geschiedenis."_s;
+        // Every lesson hour of the academy goes, the one-off ones too, though the lesson-moments list
+        // shows only the weekly hour.
+        QTest::newRow("een lesmoment met twee losse lessen")
+            << 0 << 1 << 2
+            << u"Daarmee verdwijnen ook 3 lesmomenten \u2014 met hun lessen en hun geschiedenis."_s;
     }
     void watHangtAanAcademie() {
         QFETCH(int, leerlingen);
         QFETCH(int, uren);
+        QFETCH(int, losse);
         QFETCH(QString, tekst);
         Opstelling o;
         Administratie& a = o.maak();
@@ -189,6 +198,12 @@ private slots:
             a.wijzigLeerlingen([&](auto& l) { l.append(leerling(QString::number(i), u"A"_s)); });
         for (int i = 0; i < uren; ++i)
             a.wijzigLesuren([&](auto& l) { l.append(lesuur(QString::number(i), u"A"_s)); });
+        for (int i = 0; i < losse; ++i)
+            a.wijzigLesuren([&](auto& l) {
+                Lesuur los = lesuur(u"los"_s + QString::number(i), u"A"_s);
+                los.eenmaligOp = dagInBrussel(2025, 11, 4 + i);
+                l.append(los);
+            });
         a.wijzigLeerlingen([&](auto& l) { l.append(leerling(u"anders"_s, u"B"_s)); });
         QCOMPARE(Academiegegevens::watHangtAanAcademie(a, u"A"_s), tekst);
     }

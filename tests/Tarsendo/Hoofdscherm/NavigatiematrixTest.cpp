@@ -89,6 +89,8 @@
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/EigenReden.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
+#include "Tarsendo/Onderdelen/Keuzerijen.h"
+#include "Tarsendo/Onderdelen/Keuzerijlijst.h"
 #include "Tarsendo/Onderdelen/Maandkiezer.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Pilsegmenten.h"
@@ -137,7 +139,6 @@
 #include "Wachten.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -608,10 +609,12 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QPointer<Deelnemerskiezer> blad = s.window()->findChild<Deelnemerskiezer*>(u"deelnemerskiezer"_s);
             QVERIFY(QTest::qWaitForWindowExposed(blad));
             // The walk comes here more than once: the candidate ticked before stays ticked.
-            QVERIFY(!blad->vinkjes().isEmpty());
-            QCheckBox* eerste = blad->vinkjes().constFirst();
-            if (!eerste->isChecked())
-                eerste->click();
+            Keuzerijlijst* lijst = blad->lijst();
+            QVERIFY(lijst->rijen()->rowCount() > 0);
+            const Keuzerij eerste = lijst->rijen()->rij(0);
+            if (!eerste.vinkjes.constFirst().aan)
+                QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {},
+                                  lijst->deelvak(eerste.id, 0).center());
             QTRY_COMPARE(blad->deelnemerstekst()->text(), u"1 deelnemer"_s);
             opScherm(blad, id);
             if (QTest::currentTestFailed())

@@ -180,6 +180,10 @@ private slots:
         v.blad.model().zetMelding(u"<b>Mislukt</b>"_s);
         QTRY_VERIFY(v.blad.meldingvenster());
         QCOMPARE(v.blad.meldingvenster()->textFormat(), Qt::PlainText);
+        // The year plan's alert (last year's plan not found among its messages) has "OK"; only the
+        // alerts "Dat lukte niet" say "Oké".
+        QCOMPARE(v.blad.meldingvenster()->buttons().size(), 1);
+        QCOMPARE(v.blad.meldingvenster()->buttons().constFirst()->text(), u"OK"_s);
         v.blad.meldingvenster()->reject();
         QTRY_VERIFY(!v.blad.model().melding());
 

@@ -8,6 +8,8 @@
 #include "Tarsendo/Jaarplannen/Jaarplankiezer.h"
 #include "Tarsendo/Jaarplannen/JaarplankopModel.h"
 #include "Tarsendo/Jaarplannen/Jaarplannenscherm.h"
+#include "Tarsendo/Onderdelen/Keuzerijen.h"
+#include "Tarsendo/Onderdelen/Keuzerijlijst.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 
 #include <QPointer>
@@ -99,7 +101,7 @@ private slots:
         JaarplankiezerModel& kiezer = blad->kiezer()->model();
         kiezer.zetOpen(true);
         QCOMPARE(kiezer.keuzes().size(), aangeboden.size());
-        QCOMPARE(blad->kiezer()->rijen().size(), aangeboden.size());
+        QCOMPARE(blad->kiezer()->lijst()->rijen()->rowCount(), aangeboden.size());
         kiezer.zetOpen(false);
 
         Leerling nieuw = *a.leerlingMetId(aangeboden.first().leerlingId);
@@ -118,7 +120,7 @@ private slots:
         QCOMPARE(scherm.blad(), blad.data());
         kiezer.zetOpen(true);
         QCOMPARE(kiezer.keuzes().size(), aangeboden.size() + 1);
-        QCOMPARE(blad->kiezer()->rijen().size(), aangeboden.size() + 1);
+        QCOMPARE(blad->kiezer()->lijst()->rijen()->rowCount(), aangeboden.size() + 1);
         QVERIFY(std::any_of(kiezer.keuzes().cbegin(), kiezer.keuzes().cend(),
                             [](const JaarplankiezerModel::Keuze& k) { return k.id == u"nieuw-piano"_s; }));
     }

@@ -7,10 +7,10 @@
 
 #include "Kern/Academies/Voorbeeld.h"
 #include "Kern/Administratie/Mailverzending.h"
+#include "Tarsendo/Onderdelen/Keuzerijen.h"
+#include "Tarsendo/Onderdelen/Keuzerijlijst.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
-#include "Tarsendo/Onderdelen/Tabel.h"
 
-#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -19,10 +19,57 @@
 #include <QScrollArea>
 #include <QTest>
 
+namespace {
+
+// The sample academies in 2026–2027, and `extra` more pupils at the first one, each with an address
+// and an enrolment.
+void vulVoorbeeld(Administratie& a, int extra) {
+    a.zetAcademies(Voorbeeld::academies());
+    a.zetSchooljaar(Schooljaar{2026});
+    a.zetLesuren(Voorbeeld::lesuren());
+    QList<Leerling> leerlingen = Voorbeeld::leerlingen();
+    QList<Inschrijving> inschrijvingen = Voorbeeld::inschrijvingen();
+    for (int n = 0; n < extra; ++n) {
+        const QString nummer = QString::number(n).rightJustified(4, u'0');
+        Leerling l = leerling(u"X"_s + nummer, Voorbeeld::eersteAcademieId, u"Leerling"_s, nummer);
+        l.contact = {
+            contactgegeven(u"CX"_s + nummer, Contactgegeven::Soort::email, u"x"_s + nummer + u"@x.be"_s)};
+        leerlingen.append(l);
+        inschrijvingen.append(inschrijving(u"IX"_s + nummer, u"X"_s + nummer, 2026));
+    }
+    a.zetLeerlingen(leerlingen);
+    a.zetInschrijvingen(inschrijvingen);
+}
+
+} // namespace
+
 class RoostermailbladTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The sheet makes as many widgets for an academy of 2,000 pupils more as for the sample: its pupils
+    // are rows of one list view.
+    void evenveelWidgets() {
+        const auto widgets = [](int extra) {
+            Opstelling o;
+            Administratie& a = o.maak();
+            vulVoorbeeld(a, extra);
+            Roostermailblad blad(a);
+            blad.show();
+            if (!QTest::qWaitForWindowExposed(&blad))
+                return qsizetype(-1);
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (blad.naarlijst()->rijen()->rowCount() < extra)
+                return qsizetype(-2);
+            return blad.findChildren<QWidget*>().size();
+        };
+        const qsizetype weinig = widgets(0);
+        QVERIFY(weinig > 0);
+        QCOMPARE(widgets(2000), weinig);
+    }
+
     void metTweeAcademies() {
         Opstelling o;
         Administratie& a = o.maak(record<Leerkracht>([](Leerkracht& l) {
@@ -48,7 +95,7 @@ private slots:
         QVERIFY(keuze->isVisible());
         QCOMPARE(keuze->count(), 2);
         QCOMPARE(keuze->currentData().toString(), Voorbeeld::eersteAcademieId);
-        QTRY_VERIFY(!blad->findChildren<Tabelrij*>().isEmpty());
+        QTRY_VERIFY(blad->naarlijst()->rijen()->rowCount() > 0);
         QVERIFY(blad->findChild<QLabel*>(u"telregel"_s)->text().contains(u" van "_s));
         // A name that looks like markup shows as typed.
         bool gezien = false;
@@ -74,12 +121,15 @@ private slots:
             blad->model().mail().onderwerp().endsWith(a.academieMetId(Voorbeeld::tweedeAcademieId)->naam));
 
         // A tick off and on again, as the teacher clicks it.
-        QCheckBox* vink = blad->findChild<QCheckBox*>();
-        QVERIFY(vink);
-        const QString id = vink->objectName().mid(6);
-        const bool aan = vink->isChecked();
-        vink->click();
+        Keuzerijlijst& lijst = *blad->naarlijst();
+        QTRY_VERIFY(lijst.rijen()->rowCount() > 0 && !lijst.rijen()->rij(0).vinkjes.isEmpty());
+        const Keuzerij eerste = lijst.rijen()->rij(0);
+        const QString id = eerste.vinkjes.constFirst().id;
+        const bool aan = eerste.vinkjes.constFirst().aan;
+        blad->findChild<QScrollArea*>()->ensureWidgetVisible(&lijst);
+        QTest::mouseClick(lijst.viewport(), Qt::LeftButton, {}, lijst.deelvak(eerste.id, 0).center());
         QCOMPARE(blad->model().isGekozen(id), !aan);
+        QTRY_COMPARE(lijst.rijen()->rij(0).vinkjes.constFirst().aan, !aan);
 
         blad->model().allesAan();
         QTRY_VERIFY(blad->findChild<Pilknop*>(u"verstuur"_s)->isEnabled());

@@ -8,13 +8,14 @@
 #include "Tarsendo/Lesmomenten/Lesmomentantwoordblad.h"
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Keuzerijen.h"
+#include "Tarsendo/Onderdelen/Keuzerijlijst.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
-#include "Tarsendo/Onderdelen/Tabel.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -34,6 +35,20 @@ void ververs() {
 template <typename T = QWidget>
 T* kind(QWidget& w, const QString& naam) {
     return w.findChild<T*>(naam);
+}
+
+// The row of a pupil in "Naar wie"; none when the pupil has no row.
+std::optional<Keuzerij> rijVan(const Lesmomentvraagblad& blad, const QString& leerlingId) {
+    const Keuzerijen& rijen = *blad.naarlijst()->rijen();
+    const int plaats = rijen.plaatsVan(leerlingId);
+    return plaats >= 0 ? std::optional(rijen.rij(plaats)) : std::nullopt;
+}
+
+// A click on a part of a pupil's row (a tick box, then the button), brought into view first.
+void klikDeel(Lesmomentvraagblad& blad, const QString& leerlingId, int deel) {
+    Keuzerijlijst& lijst = *blad.naarlijst();
+    lijst.scrollTo(lijst.rijen()->index(lijst.rijen()->plaatsVan(leerlingId)));
+    QTest::mouseClick(lijst.viewport(), Qt::LeftButton, {}, lijst.deelvak(leerlingId, deel).center());
 }
 
 // The sample academies in 2026–2027 with requests: Jana asked and waiting, Wout answered (with an hour
@@ -81,6 +96,59 @@ void vulVoorbeeld(Administratie& a) {
     a.zetLesmomentvragen({jana, wout, lode});
 }
 
+// `extra` more pupils at A1, each with a mail address and an enrolment this school year.
+void voegLeerlingenToe(Administratie& a, int extra) {
+    QList<Leerling> leerlingen = a.leerlingen();
+    QList<Inschrijving> inschrijvingen = a.inschrijvingen();
+    for (int n = 0; n < extra; ++n) {
+        const QString nummer = QString::number(n).rightJustified(4, u'0');
+        Leerling l = leerling(u"X"_s + nummer, u"A1"_s, u"Leerling"_s, nummer);
+        l.contact = {mailadres(u"CX"_s + nummer, u"x"_s + nummer + u"@x.be"_s)};
+        leerlingen.append(l);
+        inschrijvingen.append(inschrijving(u"IX"_s + nummer, u"X"_s + nummer));
+    }
+    a.zetLeerlingen(leerlingen);
+    a.zetInschrijvingen(inschrijvingen);
+}
+
+// The pupils whose row shows a ticked address: those that get a request.
+qsizetype getoondeOntvangers(const Lesmomentvraagblad& blad) {
+    qsizetype n = 0;
+    for (const Keuzerij& rij : blad.naarlijst()->rijen()->rijen())
+        n += std::ranges::any_of(rij.vinkjes, &Keuzerij::Vinkje::aan) ? 1 : 0;
+    return n;
+}
+
+// Looks at every paint of the list: the summary and the send button must then count what the ticks
+// show.
+class Verfwacht : public QObject {
+public:
+    explicit Verfwacht(Lesmomentvraagblad& blad) : m_blad(blad) {
+        blad.naarlijst()->viewport()->installEventFilter(this);
+    }
+    int keer = 0;
+    QStringList fouten;
+
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override {
+        if (gebeurtenis->type() == QEvent::Paint) {
+            ++keer;
+            const qsizetype n = getoondeOntvangers(m_blad);
+            const QString zin = n == 1 ? u"1 leerling krijgt een vraag."_s
+                                       : QString::number(n) + u" leerlingen krijgen een vraag."_s;
+            const QString knop = n <= 1 ? u"Verstuur de vraag"_s : u"Verstuur %1 vragen"_s.arg(n);
+            auto* samenvatting = m_blad.findChild<QLabel*>(u"samenvatting"_s);
+            auto* verstuur = m_blad.findChild<Pilknop*>(u"verstuur"_s);
+            if (!samenvatting->text().startsWith(zin) || !verstuur || verstuur->text() != knop)
+                fouten.append(samenvatting->text() + u" / "_s + (verstuur ? verstuur->text() : QString()) +
+                              u" bij "_s + QString::number(n));
+        }
+        return QObject::eventFilter(object, gebeurtenis);
+    }
+
+private:
+    Lesmomentvraagblad& m_blad;
+};
+
 } // namespace
 
 class LesmomentvraagbladTest : public QObject {
@@ -96,7 +164,7 @@ private slots:
         auto* verstuur = kind<Pilknop>(blad, u"verstuur"_s);
         QVERIFY(verstuur && verstuur->isEnabled());
         QCOMPARE(verstuur->text(), u"Verstuur 3 vragen"_s);
-        QVERIFY(!kind(blad, u"datumfout"_s));
+        QVERIFY(!kind(blad, u"datumfout"_s)->isVisibleTo(&blad));
 
         blad.model().zetUiterste(QDate(2025, 10, 15));
         ververs();
@@ -114,15 +182,19 @@ private slots:
         blad.show();
         ververs();
         // Ann's second address is not for mail: shown, not ticked.
-        auto* papa = kind<QCheckBox>(blad, u"adres-C1b"_s);
-        QVERIFY(papa && !papa->isChecked());
-        QVERIFY(kind<QCheckBox>(blad, u"adres-C1a"_s)->isChecked());
-        QCOMPARE(papa->accessibleName(), u"Ann Aerts, vragen aan Papa — papa.ann@x.be"_s);
-        QVERIFY(kind(blad, u"nakijken-P4"_s));
-        QVERIFY(kind(blad, u"geenAdres-P6"_s));
-        QVERIFY(!kind<QCheckBox>(blad, u"adres-C5"_s)); // taken over: nothing at the right
-        papa->click();
+        const Keuzerij ann = *rijVan(blad, u"P1"_s);
+        QCOMPARE(ann.vinkjes.size(), 2);
+        QVERIFY(ann.vinkjes.at(0).aan && !ann.vinkjes.at(1).aan);
+        QCOMPARE(ann.vinkjes.at(1).toegankelijk, u"Ann Aerts, vragen aan Papa — papa.ann@x.be"_s);
+        QCOMPARE(rijVan(blad, u"P4"_s)->knop, u"Nakijken…"_s);
+        QCOMPARE(rijVan(blad, u"P6"_s)->noot, u"geen e-mailadres"_s);
+        // Taken over: nothing at the right.
+        const Keuzerij eva = *rijVan(blad, u"P5"_s);
+        QVERIFY(eva.vinkjes.isEmpty() && eva.knop.isEmpty() && eva.noot.isEmpty());
+        QCOMPARE(eva.pil, u"overgenomen"_s);
+        klikDeel(blad, u"P1"_s, 1);
         ververs();
+        QVERIFY(rijVan(blad, u"P1"_s)->vinkjes.at(1).aan);
         QVERIFY(blad.model().gekozen().contains(u"C1b"_s));
         QVERIFY(kind<QLabel>(blad, u"samenvatting"_s)->text().startsWith(u"3 leerlingen"_s));
 
@@ -139,7 +211,7 @@ private slots:
         Lesmomentvraagblad blad(s.a, std::nullopt, std::nullopt);
         blad.show();
         ververs();
-        QTest::mouseClick(kind<Pilknop>(blad, u"nakijken-P4"_s), Qt::LeftButton);
+        klikDeel(blad, u"P4"_s, 0);
         ververs();
         auto* antwoord = qobject_cast<Lesmomentantwoordblad*>(blad.antwoordblad());
         QVERIFY(antwoord && antwoord->isVisible());
@@ -149,7 +221,8 @@ private slots:
         QTest::mouseClick(antwoord->overneemknop(), Qt::LeftButton);
         QTRY_VERIFY(!blad.antwoordblad());
         QTRY_VERIFY(!blad.model().nakijken());
-        QTRY_VERIFY(!kind(blad, u"nakijken-P4"_s));
+        QTRY_VERIFY(rijVan(blad, u"P4"_s)->knop.isEmpty());
+        QCOMPARE(rijVan(blad, u"P4"_s)->pil, u"overgenomen"_s);
         QVERIFY(s.a.inschrijvingMetId(u"I4"_s)->lesmomenten.size() == 1);
     }
 
@@ -191,19 +264,114 @@ private slots:
         iedereen->click();
         ververs();
         QVERIFY(!blad.model().alleen());
-        QVERIFY(kind(blad, u"nakijken-voorbeeld-ramaekers"_s));
+        QCOMPARE(rijVan(blad, u"voorbeeld-ramaekers"_s)->knop, u"Nakijken…"_s);
         QWidget* naar = kind(blad, u"naarWie"_s);
         QVERIFY(naar);
         naar->resize(naar->width(), naar->sizeHint().height());
         afdruk(*naar, u"lesmomentvraagblad-naarwie"_s);
 
-        QTest::mouseClick(kind<Pilknop>(blad, u"nakijken-voorbeeld-ramaekers"_s), Qt::LeftButton);
+        klikDeel(blad, u"voorbeeld-ramaekers"_s, 0);
         ververs();
         auto* antwoord = qobject_cast<Lesmomentantwoordblad*>(blad.antwoordblad());
         QVERIFY(antwoord);
         ververs();
         QVERIFY(kind(*antwoord, u"verdwenen"_s));
         afdruk(*antwoord, u"lesmomentantwoordblad"_s);
+    }
+
+    // The sheet makes as many widgets for an academy of 2,000 pupils as for eight: they are rows of one
+    // list view, and only those in view are drawn.
+    void evenveelWidgets() {
+        const auto widgets = [](int extra) {
+            Vraagopstelling s;
+            voegLeerlingenToe(s.a, extra);
+            Lesmomentvraagblad blad(s.a, std::nullopt, std::nullopt);
+            blad.show();
+            ververs();
+            if (blad.naarlijst()->rijen()->rowCount() != 8 + extra)
+                return qsizetype(-1);
+            if (extra > 0)
+                afdruk(blad, u"lesmomentvraagblad-veel"_s);
+            return blad.findChildren<QWidget*>().size();
+        };
+        const qsizetype weinig = widgets(0);
+        QVERIFY(weinig > 0);
+        QCOMPARE(widgets(2000), weinig);
+    }
+
+    // A tick by the mouse or by Space: by the time the list paints it, the summary and the send button
+    // count it.
+    void telling() {
+        Vraagopstelling s;
+        voegLeerlingenToe(s.a, 20);
+        Lesmomentvraagblad blad(s.a, std::nullopt, std::nullopt);
+        blad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+        ververs();
+        // The list where the column shows it: only then is it painted.
+        blad.findChild<QScrollArea*>()->ensureWidgetVisible(blad.naarlijst());
+        Verfwacht wacht(blad);
+        const qsizetype begin = getoondeOntvangers(blad);
+        QCOMPARE(begin, 23);
+        const auto na = [&](const std::function<void()>& tik, qsizetype verwacht) {
+            const int voor = wacht.keer;
+            tik();
+            QTRY_VERIFY(wacht.keer > voor && getoondeOntvangers(blad) == verwacht);
+        };
+        // Bert's request is still open: he may be asked anew.
+        na([&] { klikDeel(blad, u"P2"_s, 0); }, begin + 1);
+        Keuzerijlijst& lijst = *blad.naarlijst();
+        lijst.setFocus(Qt::TabFocusReason);
+        lijst.zetHuidige(u"P8"_s);
+        na([&] { QTest::keyClick(&lijst, Qt::Key_Space); }, begin + 2);
+        na([&] { klikDeel(blad, u"P1"_s, 0); }, begin + 1);
+        QVERIFY(!s.a.lesmomentvragen().isEmpty());
+        QCOMPARE(blad.model().ontvangers().size(), begin + 1);
+        QVERIFY2(wacht.fouten.isEmpty(), qPrintable(wacht.fouten.join(u"; "_s)));
+    }
+
+    // The keys: the arrows go from address to address and row to row, Space ticks the address or
+    // presses "Nakijken…" the ring is on, and Return sends.
+    void toetsen() {
+        Vraagopstelling s;
+        QWidget venster;
+        venster.resize(900, 900);
+        venster.show();
+        auto* blad = new Lesmomentvraagblad(s.a, std::nullopt, std::nullopt, &venster);
+        blad->setAttribute(Qt::WA_DeleteOnClose);
+        blad->open();
+        QVERIFY(QTest::qWaitForWindowActive(blad));
+        ververs();
+        Keuzerijlijst& lijst = *blad->naarlijst();
+        lijst.setFocus(Qt::TabFocusReason);
+        QCOMPARE(lijst.huidige(), u"P1"_s);
+        QCOMPARE(lijst.huidigDeel(), 0);
+        QVERIFY(lijst.cel().stand().toetsring);
+        QTest::keyClick(&lijst, Qt::Key_Down);
+        QCOMPARE(lijst.huidigDeel(), 1);
+        QTest::keyClick(&lijst, Qt::Key_Space);
+        ververs();
+        QVERIFY(blad->model().gekozen().contains(u"C1b"_s));
+        // Bert, Cas, then Dirk's "Nakijken…".
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(&lijst, Qt::Key_Down);
+        QCOMPARE(lijst.huidige(), u"P4"_s);
+        QTest::keyClick(&lijst, Qt::Key_Space);
+        ververs();
+        QVERIFY(blad->antwoordblad());
+        QCOMPARE(blad->model().nakijken()->id, u"V-dirk"_s);
+        blad->antwoordblad()->close();
+        ververs();
+        QVERIFY(!blad->model().nakijken());
+        afdruk(*blad, u"lesmomentvraagblad-toetsen"_s);
+        QPointer<Lesmomentvraagblad> weg(blad);
+        blad->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(blad));
+        lijst.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&lijst, Qt::Key_Return);
+        QTRY_VERIFY(!weg);
+        QCOMPARE(s.a.mailverzendingen().size(), 1);
+        QCOMPARE(s.a.mailverzendingen().constFirst()->totaal(), 3);
     }
 
     // A year without hours offers no form, only the take-over card; the send button is absent.
@@ -216,7 +384,7 @@ private slots:
         ververs();
         QVERIFY(kind(blad, u"geenUren"_s) && kind(blad, u"geenUren"_s)->isVisibleTo(&blad));
         QVERIFY(!kind(blad, u"naarWie"_s)->isVisibleTo(&blad));
-        QVERIFY(!kind(blad, u"verstuur"_s));
+        QVERIFY(!kind(blad, u"verstuur"_s)->isVisibleTo(&blad));
         QTRY_VERIFY(kind<QLabel>(blad, u"tekst"_s) && kind<QLabel>(blad, u"tekst"_s)->isVisibleTo(&blad));
         afdruk(blad, u"lesmomentvraagblad-geenuren"_s);
     }

@@ -11,10 +11,11 @@
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Datumveld.h"
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
+#include "Tarsendo/Onderdelen/Keuzerijen.h"
+#include "Tarsendo/Onderdelen/Keuzerijlijst.h"
 #include "Tarsendo/Onderdelen/Kiesveld.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 
-#include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLayout>
@@ -34,15 +35,32 @@ struct Vaste {
     QList<Lesuur> klaar;
     std::unique_ptr<NieuweLosseLes> blad;
 
-    Vaste() {
+    // The sample school, and `extra` more pupils at its first academy, each with an enrolment.
+    explicit Vaste(int extra = 0) {
         a = &o.maak();
         zetVoorbeeld(*a);
+        QList<Leerling> leerlingen = a->leerlingen();
+        QList<Inschrijving> inschrijvingen = a->inschrijvingen();
+        for (int n = 0; n < extra; ++n) {
+            const QString nummer = QString::number(n).rightJustified(4, u'0');
+            leerlingen.append(leerling(u"X"_s + nummer, Voorbeeld::eersteAcademieId, u"Leerling"_s, nummer));
+            inschrijvingen.append(inschrijving(u"IX"_s + nummer, u"X"_s + nummer, a->schooljaar().startJaar));
+        }
+        a->zetLeerlingen(leerlingen);
+        a->zetInschrijvingen(inschrijvingen);
         blad = std::make_unique<NieuweLosseLes>(*a, woensdag, [this](const Lesuur& u) { klaar.append(u); });
         blad->show();
         QVERIFY(QTest::qWaitForWindowExposed(blad.get()));
     }
     NieuweLosseLesModel& m() { return blad->model(); }
 };
+
+// A click on the tick of a listed enrolment.
+void klikVinkje(NieuweLosseLes& b, int rij) {
+    Keuzerijlijst& lijst = *b.lijst();
+    QTest::mouseClick(lijst.viewport(), Qt::LeftButton, {},
+                      lijst.deelvak(lijst.rijen()->rij(rij).id, 0).center());
+}
 
 } // namespace
 
@@ -58,12 +76,12 @@ private slots:
         QVERIFY(!b.begin()->waarde());
         QCOMPARE(b.aantal()->text(), u"nog niemand"_s);
         QVERIFY(!b.maakknop()->isEnabled());
-        const QList<QCheckBox*> vinkjes = b.vinkjes();
-        QCOMPARE(vinkjes.size(), v.m().kandidaten().size());
-        QVERIFY(!vinkjes.isEmpty());
+        QCOMPARE(b.lijst()->rijen()->rowCount(), v.m().kandidaten().size());
+        QVERIFY(b.lijst()->rijen()->rowCount() > 0);
 
         // Ticking counts; the end stays empty when the begin is set.
-        vinkjes.constFirst()->click();
+        klikVinkje(b, 0);
+        QVERIFY(b.lijst()->rijen()->rij(0).vinkjes.constFirst().aan);
         QCOMPARE(b.aantal()->text(), u"1 gekozen"_s);
         QCOMPARE(v.m().gekozen().size(), 1);
         QTest::mouseClick(b.begin()->plaatshouder(), Qt::LeftButton);
@@ -75,8 +93,8 @@ private slots:
         // A search that finds nobody says so.
         QTest::keyClicks(b.zoekpil()->veld(), u"xyzzy"_s);
         verwerkGebeurtenissen();
-        QVERIFY(b.vinkjes().isEmpty());
-        QVERIFY(b.findChild<QLabel*>(u"leeg"_s));
+        QCOMPARE(b.lijst()->rijen()->rowCount(), 0);
+        QVERIFY(b.findChild<QLabel*>(u"leeg"_s)->isVisibleTo(&b));
         QCOMPARE(b.findChild<QLabel*>(u"leeg"_s)->text(), u"Niemand gevonden."_s);
 
         // Emptying the date disables "Maak aan".
@@ -95,7 +113,7 @@ private slots:
         QFETCH(bool, gemaakt);
         Vaste v;
         NieuweLosseLes& b = *v.blad;
-        b.vinkjes().constFirst()->click();
+        klikVinkje(b, 0);
         QTest::mouseClick(b.begin()->plaatshouder(), Qt::LeftButton);
         // Early in the morning: no sample hour is in the way.
         b.begin()->veld()->editor()->setTime(QTime(8, 0));
@@ -112,6 +130,38 @@ private slots:
         QCOMPARE(u.duurMinuten, 60);
         QCOMPARE(u.deelnemers, v.m().gekozen());
         QCOMPARE(u.eenmaligOp, std::optional(belgischeKalender().beginVanDag(woensdag)));
+    }
+
+    // As many widgets for an academy of 2,000 pupils more as for the sample: one list view.
+    void evenveelWidgets() {
+        const auto widgets = [](int extra) {
+            Vaste v(extra);
+            if (v.blad->lijst()->rijen()->rowCount() < extra)
+                return qsizetype(-1);
+            return v.blad->findChildren<QWidget*>().size();
+        };
+        const qsizetype weinig = widgets(0);
+        QVERIFY(weinig > 0);
+        QCOMPARE(widgets(2000), weinig);
+    }
+
+    // Into the list by Tab: the arrows move the ring, Space ticks and the count follows.
+    void lijstMetToetsen() {
+        Vaste v;
+        NieuweLosseLes& b = *v.blad;
+        Keuzerijlijst& lijst = *b.lijst();
+        lijst.setFocus(Qt::TabFocusReason);
+        QCOMPARE(lijst.huidige(), lijst.rijen()->rij(0).id);
+        QVERIFY(lijst.cel().stand().toetsring);
+        QTest::keyClick(&lijst, Qt::Key_Down);
+        QTest::keyClick(&lijst, Qt::Key_Space);
+        QCOMPARE(v.m().gekozen(), QStringList{lijst.rijen()->rij(1).id});
+        QVERIFY(lijst.rijen()->rij(1).vinkjes.constFirst().aan);
+        QCOMPARE(b.aantal()->text(), u"1 gekozen"_s);
+        QTest::keyClick(&lijst, Qt::Key_Space);
+        QVERIFY(v.m().gekozen().isEmpty());
+        verwerkGebeurtenissen();
+        afdruk(b, u"eenmaligeLes-toetsen"_s);
     }
 
     void botsing() {

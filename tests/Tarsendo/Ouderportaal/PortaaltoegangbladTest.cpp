@@ -7,12 +7,13 @@
 
 #include "Kern/Academies/Voorbeeld.h"
 #include "Tarsendo/Onderdelen/Filterpil.h"
+#include "Tarsendo/Onderdelen/Keuzerijen.h"
+#include "Tarsendo/Onderdelen/Keuzerijlijst.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Ouderportaal/Portaaluitnodigingblad.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -50,6 +51,38 @@ class PortaaltoegangbladTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // As many widgets for 2,000 pupils more as for the sample: they are rows of one list view.
+    void evenveelWidgets() {
+        const auto widgets = [](int extra) {
+            Portaalwinkel w;
+            vulToegangsvoorbeeld(w.a);
+            QList<Leerling> leerlingen = w.a.leerlingen();
+            for (int n = 0; n < extra; ++n) {
+                const QString nummer = QString::number(n).rightJustified(4, u'0');
+                Leerling l = leerling(u"X"_s + nummer, Voorbeeld::eersteAcademieId, u"Leerling"_s, nummer);
+                l.contact = {contactgegeven(u"CX"_s + nummer, Contactgegeven::Soort::email,
+                                            u"x"_s + nummer + u"@x.be"_s)};
+                leerlingen.append(l);
+            }
+            w.a.zetLeerlingen(leerlingen);
+            QPointer<Portaaltoegangblad> blad =
+                Portaaltoegangblad::open(w.a, Voorbeeld::eersteAcademieId, nullptr);
+            if (!QTest::qWaitForWindowExposed(blad))
+                return qsizetype(-1);
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const qsizetype aantal = blad->lijst()->rijen()->rowCount() >= extra
+                                         ? blad->findChildren<QWidget*>().size()
+                                         : qsizetype(-2);
+            blad->close();
+            return aantal;
+        };
+        const qsizetype weinig = widgets(0);
+        QVERIFY(weinig > 0);
+        QCOMPARE(widgets(2000), weinig);
+    }
+
     void niemandMetZoekopdracht() {
         Portaalwinkel w;
         vulToegangsvoorbeeld(w.a);
@@ -98,12 +131,13 @@ private slots:
         // A tick as the teacher clicks it is saved at once.
         blad->findChild<Zoekpil*>(u"zoek"_s)->zetTekst(QString());
         QTRY_VERIFY(blad->model().zoek().isEmpty());
-        QCheckBox* vink = nullptr;
-        QTRY_VERIFY(
-            (vink = blad->findChild<QCheckBox*>(u"portaal-"_s + gezocht.mailcontacten().first().id)) &&
-            !vink->isChecked());
-        vink->click();
+        Keuzerijlijst& lijst = *blad->lijst();
+        QTRY_VERIFY(lijst.rijen()->plaatsVan(gezocht.id) >= 0 &&
+                    !lijst.rijen()->rij(lijst.rijen()->plaatsVan(gezocht.id)).vinkjes.constFirst().aan);
+        lijst.scrollTo(lijst.rijen()->index(lijst.rijen()->plaatsVan(gezocht.id)));
+        QTest::mouseClick(lijst.viewport(), Qt::LeftButton, {}, lijst.deelvak(gezocht.id, 0).center());
         QVERIFY(w.a.leerlingMetId(gezocht.id)->mailcontacten().first().portaal);
+        QTRY_VERIFY(lijst.rijen()->rij(lijst.rijen()->plaatsVan(gezocht.id)).vinkjes.constFirst().aan);
 
         // The invitation over the sheet, larger.
         QTest::mouseClick(blad->findChild<Pilknop*>(u"uitnodigen"_s), Qt::LeftButton);

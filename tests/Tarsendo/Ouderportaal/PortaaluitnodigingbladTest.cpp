@@ -7,10 +7,11 @@
 
 #include "Kern/Academies/Voorbeeld.h"
 #include "Kern/Administratie/Mailverzending.h"
+#include "Tarsendo/Onderdelen/Keuzerijen.h"
+#include "Tarsendo/Onderdelen/Keuzerijlijst.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 
 #include "Metatypen.h"
-#include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -54,6 +55,42 @@ class PortaaluitnodigingbladTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // As many widgets for 2,000 portal addresses more as for the sample's: they are rows of one list
+    // view.
+    void evenveelWidgets() {
+        const auto widgets = [](int extra) {
+            Portaalwinkel w;
+            vulVoorbeeldportaal(w.a);
+            QList<Leerling> leerlingen = w.a.leerlingen();
+            for (int n = 0; n < extra; ++n) {
+                const QString nummer = QString::number(n).rightJustified(4, u'0');
+                Leerling l = leerling(u"X"_s + nummer, Voorbeeld::eersteAcademieId, u"Leerling"_s, nummer);
+                Contactgegeven c = contactgegeven(u"CX"_s + nummer, Contactgegeven::Soort::email,
+                                                  u"x"_s + nummer + u"@x.be"_s);
+                c.portaal = true;
+                l.contact = {c};
+                leerlingen.append(l);
+            }
+            w.a.zetLeerlingen(leerlingen);
+            QPointer<QDialog> blad =
+                Portaaluitnodigingblad::openVoorAcademie(w.a, Voorbeeld::eersteAcademieId, false, nullptr);
+            if (!QTest::qWaitForWindowExposed(blad))
+                return qsizetype(-1);
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            auto* uitnodiging = static_cast<Portaaluitnodigingblad*>(blad.data());
+            const qsizetype aantal = uitnodiging->lijst()->rijen()->rowCount() >= extra
+                                         ? uitnodiging->findChildren<QWidget*>().size()
+                                         : qsizetype(-2);
+            blad->close();
+            return aantal;
+        };
+        const qsizetype weinig = widgets(0);
+        QVERIFY(weinig > 0);
+        QCOMPARE(widgets(2000), weinig);
+    }
+
     // "Verstuur" closes the sheet; the send goes on and calls back with the ticked addresses.
     void verstuurSluitHetBlad() {
         Portaalwinkel w;
@@ -72,9 +109,11 @@ private slots:
         // Invited before: nothing ticked and no send until a box is ticked.
         auto* verstuur = blad->findChild<Pilknop*>(u"verstuur"_s);
         QVERIFY(!verstuur->isEnabled());
-        QCheckBox* vink = blad->findChild<QCheckBox*>();
-        QVERIFY(vink && !vink->isChecked());
-        vink->click();
+        Keuzerijlijst* lijst = static_cast<Portaaluitnodigingblad*>(blad.data())->lijst();
+        QVERIFY(lijst->rijen()->rowCount() > 0);
+        const Keuzerij adres = lijst->rijen()->rij(0);
+        QVERIFY(!adres.vinkjes.constFirst().aan);
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, lijst->deelvak(adres.id, 0).center());
         QTRY_VERIFY(verstuur->isEnabled());
         QTest::mouseClick(verstuur, Qt::LeftButton);
         QTRY_VERIFY(!blad);
@@ -95,7 +134,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(blad));
         auto& model = static_cast<Portaaluitnodigingblad*>(blad.data())->model();
         QVERIFY(!model.adresregels().isEmpty());
-        QTRY_COMPARE(blad->findChildren<QCheckBox*>().size(), model.adresregels().size());
+        QTRY_COMPARE(static_cast<Portaaluitnodigingblad*>(blad.data())->lijst()->rijen()->rowCount(),
+                     model.adresregels().size());
         QCOMPARE(blad->findChild<QLabel*>(u"telling"_s)->text(), model.telling());
         QVERIFY(blad->findChild<Pilknop*>(u"verstuur"_s)->isEnabled());
         afdrukken(*blad, u"portaaluitnodiging-academie"_s);

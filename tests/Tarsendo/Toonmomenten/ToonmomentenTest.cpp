@@ -8,6 +8,8 @@
 
 #include "Kern/Academies/Voorbeeld.h"
 #include "Kern/Activiteiten/Activiteitgegevens.h"
+#include "Tarsendo/Onderdelen/Keuzerijen.h"
+#include "Tarsendo/Onderdelen/Keuzerijlijst.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
@@ -18,7 +20,6 @@
 #include "Tarsendo/Toonmomenten/Toonmomenten.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 
-#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -256,10 +257,9 @@ private slots:
         QCOMPARE(kiezer.deelnemerstekst()->text(), u"1 deelnemer"_s);
         kiezer.vraag()->annuleer();
         QCOMPARE(kiezer.deelnemerstekst()->text(), u"1 deelnemer"_s);
-        QCheckBox* vinkje = kiezer.findChild<QCheckBox*>(u"vinkje:E1"_s);
-        QVERIFY(vinkje);
-        QVERIFY(vinkje->isChecked());
-        QVERIFY(!kiezer.findChild<QCheckBox*>(u"vinkje:E2"_s)->isChecked());
+        const Keuzerijen& rijen = *kiezer.lijst()->rijen();
+        QVERIFY(rijen.rij(rijen.plaatsVan(u"E1"_s)).vinkjes.constFirst().aan);
+        QVERIFY(!rijen.rij(rijen.plaatsVan(u"E2"_s)).vinkjes.constFirst().aan);
     }
 };
 

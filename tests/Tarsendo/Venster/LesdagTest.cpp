@@ -102,6 +102,8 @@
 #include "Tarsendo/Onderdelen/Gemaildvinkje.h"
 #include "Tarsendo/Onderdelen/GemaildvinkjeModel.h"
 #include "Tarsendo/Onderdelen/Infoknop.h"
+#include "Tarsendo/Onderdelen/Keuzerijen.h"
+#include "Tarsendo/Onderdelen/Keuzerijlijst.h"
 #include "Tarsendo/Onderdelen/Kiespil.h"
 #include "Tarsendo/Onderdelen/Kiesveld.h"
 #include "Tarsendo/Onderdelen/Materiaalleeg.h"
@@ -1499,7 +1501,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(vraagblad));
         const LesmomentvraagbladModel& model = vraagblad->model();
         QVERIFY(model.alleen() && model.alleen()->contains(m_leerlingen.value(u"Lars"_s)));
-        QTRY_VERIFY(zichtbaar(u"rij-"_s + m_leerlingen.value(u"Lars"_s)));
+        QTRY_VERIFY(vraagblad->naarlijst()->isVisible() &&
+                    vraagblad->naarlijst()->rijen()->plaatsVan(m_leerlingen.value(u"Lars"_s)) >= 0);
         QVERIFY(zichtbaar(u"toonIedereen"_s));
         QVERIFY(!model.aanbodblokken().isEmpty());
         QVERIFY(!model.datumfout());
@@ -1523,12 +1526,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(b));
         QCOMPARE(b->datum()->veld()->editor()->date(), QDate(2026, 10, 14));
         QVERIFY(kies(b->vestiging(), u"Centrum"_s));
-        QCheckBox* noor = nullptr;
-        for (QCheckBox* v : b->vinkjes())
-            if (v->text().startsWith(u"Noor"_s))
-                noor = v;
-        QVERIFY(noor);
-        QVERIFY(klik(noor));
+        // Noor's row ticked as the teacher clicks it.
+        const auto klikLeerling = [&b](const QString& naam) {
+            Keuzerijlijst* lijst = b->lijst();
+            for (const Keuzerij& rij : lijst->rijen()->rijen())
+                if (rij.naam.startsWith(naam) && lijst->isVisible()) {
+                    lijst->scrollTo(lijst->rijen()->index(lijst->rijen()->plaatsVan(rij.id)));
+                    QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {},
+                                      lijst->deelvak(rij.id, 0).center());
+                    return true;
+                }
+            return false;
+        };
+        QVERIFY(klikLeerling(u"Noor"_s));
         QTest::mouseClick(b->begin()->plaatshouder(), Qt::LeftButton);
         typ(QApplication::focusWidget(), u"13:30"_s);
         QCOMPARE(b->begin()->veld()->editor()->time(), QTime(13, 30));
@@ -1554,12 +1564,7 @@ private slots:
         b = blad<NieuweLosseLes>();
         QVERIFY(QTest::qWaitForWindowExposed(b));
         QVERIFY(kies(b->vestiging(), u"Centrum"_s));
-        QVERIFY(klikZodra([b]() -> QWidget* {
-            for (QCheckBox* v : b->vinkjes())
-                if (v->isVisible() && v->text().startsWith(u"Rik"_s))
-                    return v;
-            return nullptr;
-        }));
+        QTRY_VERIFY(klikLeerling(u"Rik"_s));
         QTest::mouseClick(b->begin()->plaatshouder(), Qt::LeftButton);
         typ(QApplication::focusWidget(), u"16:00"_s);
         const qsizetype aantal = administratie().lesuren().size();
@@ -2469,8 +2474,10 @@ private slots:
         QVERIFY(klik(scherm->detail()->findChild<QWidget*>(u"deelnemersknop"_s)));
         QPointer<Deelnemerskiezer> kiezer;
         QTRY_VERIFY((kiezer = zichtbaar<Deelnemerskiezer>(u"deelnemerskiezer"_s)));
-        QVERIFY(!kiezer->vinkjes().isEmpty());
-        kiezer->vinkjes().constFirst()->click();
+        Keuzerijlijst* kandidaten = kiezer->lijst();
+        QVERIFY(kandidaten->rijen()->rowCount() > 0);
+        QTest::mouseClick(kandidaten->viewport(), Qt::LeftButton, {},
+                          kandidaten->deelvak(kandidaten->rijen()->rij(0).id, 0).center());
         QTRY_COMPARE(kiezer->deelnemerstekst()->text(), u"1 deelnemer"_s);
         QVERIFY(klik(kiezer->findChild<QWidget*>(u"gereed"_s)));
         QTRY_VERIFY(!kiezer);
@@ -2867,7 +2874,8 @@ private slots:
             vraagblad->setWindowModality(Qt::WindowModal);
             vraagblad->show();
             QVERIFY(QTest::qWaitForWindowExposed(vraagblad));
-            QTRY_VERIFY(vraagblad->findChild<QLabel*>(u"mailtekst"_s));
+            QTRY_VERIFY(vraagblad->findChild<QLabel*>(u"mailtekst"_s)->isVisibleTo(vraagblad) &&
+                        !vraagblad->findChild<QLabel*>(u"mailtekst"_s)->text().isEmpty());
             QVERIFY(
                 vraagblad->findChild<QAbstractButton*>(u"verstuur"_s)->text().endsWith(u"in het postvak"_s));
             QLabel* mailnoot = vraagblad->findChild<QLabel*>(u"mailnoot"_s);
@@ -2876,7 +2884,7 @@ private slots:
                      qPrintable(mailnoot->text()));
             // Nor does it say how the pupil answers, or where replies go.
             QVERIFY(vraagblad->findChild<QLabel*>(u"aanbodtekst"_s));
-            QVERIFY(!vraagblad->findChild<QLabel*>(u"afzender"_s));
+            QVERIFY(!vraagblad->findChild<QLabel*>(u"afzender"_s)->isVisibleTo(vraagblad));
             bekijk(vraagblad, u"lesmomenten-opvragen"_s);
             sluit(vraagblad);
 
