@@ -155,6 +155,7 @@ private:
     // Takes the outcome of the writes stored off the window's thread, waiting for it if need be.
     void neemOpnameOp();
     void stelApart();
+    bool herstelBestandErnaast();
     // When the store closes: what still waits for it is kept beside it and has its last try.
     void rondUitgesteldAf();
     // When the store opens: what an earlier end kept beside it goes in first.

@@ -10,6 +10,7 @@
 #include <QCborValue>
 #include <QDateTime>
 #include <QDebug>
+#include <QFileInfo>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -104,6 +105,7 @@ void Documentdatabank::stelApart() {
     if (!m_opslag) {
         return;
     }
+    herstelBestandErnaast();
     QList<Openstaand*> nieuw;
     QList<QByteArray> bytes;
     for (Openstaand& batch : m_uitgesteld) {
@@ -130,6 +132,51 @@ void Documentdatabank::stelApart() {
             }
         }
     }
+}
+
+// A sync or clean-up tool on the data folder may delete the file beside the store, or put another in its
+// place, while writes wait in it. A write whose row that file still held was stored by nobody: it is in
+// memory only again, for a new file to take; one whose row was taken out was stored by another
+// connection on the account, in the commit that took it. Whether any is in memory only now.
+bool Documentdatabank::herstelBestandErnaast() {
+    if (!m_opslag || m_uitgesteld.isEmpty()) {
+        return false;
+    }
+    std::optional<QSet<qint64>> rijen;
+    try {
+        rijen = m_opslag->verlorenUitgesteld();
+    } catch (const Wolkfout& fout) {
+        // Their stores then fail, and say so.
+        qWarning().noquote() << u"[Wolk] wachtende wijzigingen niet nagekeken: "_s + fout.melding();
+        return false;
+    }
+    if (!rijen) {
+        return false;
+    }
+    qsizetype terug = 0;
+    qsizetype elders = 0;
+    for (qsizetype i = 0; i < m_uitgesteld.size();) {
+        Openstaand& batch = m_uitgesteld[i];
+        if (batch.uitgesteldRij == 0 || rijen->contains(batch.uitgesteldRij)) {
+            terug += batch.uitgesteldRij != 0 ? 1 : 0;
+            batch.uitgesteldRij = 0;
+            ++i;
+            continue;
+        }
+        meldLater(std::move(batch.voltooiing), std::nullopt);
+        m_uitgesteld.removeAt(i);
+        ++elders;
+    }
+    const QString naam =
+        QFileInfo(Documentopslag::uitgesteldbestand(accountbestand(m_map, m_uid))).fileName();
+    qWarning().noquote()
+        << u"[Wolk] Het bestand met de wachtende wijzigingen (%1) is weggehaald of vervangen; "
+           u"%2 ervan gaan in een nieuw."_s.arg(naam, QString::number(terug));
+    if (elders > 0) {
+        vernieuwLuisteraars();
+        meldWachters();
+    }
+    return terug > 0;
 }
 
 // A failure other than a busy store reaches the batch's completion, as does its success.
@@ -211,26 +258,32 @@ void Documentdatabank::bewaarUitgesteld(int wachtMs, bool elders) {
         // Its outcome goes on from here.
         return;
     }
+    if (herstelBestandErnaast()) {
+        stelApart();
+    }
     bool iets = false;
+    // Once the commit of them all failed, the rest of this pass goes one by one, each its own outcome.
+    bool eenVoorEen = std::exchange(m_opnameMislukt, false);
     while (!m_uitgesteld.isEmpty()) {
-        if (m_uitgesteld.size() > 1 && m_backend->bevestigtMeteen()) {
-            if (elders && !m_rondtAf && !m_backend->isExtern() && !std::exchange(m_opnameMislukt, false) &&
-                m_opslag) {
+        if (!eenVoorEen && m_backend->bevestigtMeteen()) {
+            if (m_uitgesteld.size() > 1 && elders && !m_rondtAf && !m_backend->isExtern() && m_opslag) {
                 if (beginOpname(wachtMs)) {
                     return;
                 }
                 break;
             }
-            const std::optional<qsizetype> samen = bewaarSamen(wachtMs);
-            if (!samen) {
-                break;
+            if (m_uitgesteld.size() > 1) {
+                const std::optional<qsizetype> samen = bewaarSamen(wachtMs);
+                if (!samen) {
+                    break;
+                }
+                if (*samen > 0) {
+                    m_uitgesteld.remove(0, *samen);
+                    iets = true;
+                    continue;
+                }
+                eenVoorEen = true;
             }
-            if (*samen > 0) {
-                m_uitgesteld.remove(0, *samen);
-                iets = true;
-                continue;
-            }
-            // The commit of them all failed: one by one, each its own outcome.
         }
         if (bewaar(m_uitgesteld.first(), wachtMs) == Bewaring::bezet) {
             break;
@@ -291,13 +344,26 @@ Documentdatabank::bewaarInEen(Documentopslag& o, Wolkbackend& backend, const QSt
         for (const Wachtend& w : wachtend) {
             Uitkomst uit;
             o.begin();
+            bool hier = true;
             try {
-                if (w.rij == 0 || o.haalUitUitgesteld(w.rij)) {
+                // A file beside the store that is gone or another says nothing of a row: all of it fails,
+                // and the window's connection, which holds the file the rows were put in, sees to them.
+                hier = w.rij == 0 || o.haalUitUitgesteld(w.rij);
+            } catch (const Wolkfout&) {
+                o.draaiTerug();
+                throw;
+            }
+            try {
+                if (hier) {
                     uit.wijzigingen = backend.verwerk(o, uid, w.batch, nu);
                 }
                 o.bevestig();
             } catch (const Wolkfout& fout) {
                 o.draaiTerug();
+                // SQLite rolled all of it back itself (a full disk): it failed as a whole, for this reason.
+                if (o.transactieVerloren()) {
+                    throw;
+                }
                 // Failed otherwise than on the lock: not tried again, at the next opening neither.
                 if (w.rij != 0) {
                     o.haalUitUitgesteld(w.rij);

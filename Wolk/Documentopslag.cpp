@@ -238,6 +238,12 @@ void Documentopslag::laatSchrijversVoor() {
 // first write cannot wait for another connection's (SQLite answers "database is locked" at once).
 void Documentopslag::begin() {
     if (m_diepte > 0) {
+        // Outside the transaction a savepoint would begin another one, which nothing locked at its start.
+        if (transactieVerloren()) {
+            throw Wolkfout::databank(
+                Wolkfout::intern, u"De gegevens op deze computer konden niet bewerkt worden: de transactie "
+                                  u"is al teruggedraaid."_s);
+        }
         voerUit(u"SAVEPOINT s%1"_s.arg(++m_diepte));
         return;
     }
@@ -329,7 +335,17 @@ void Documentopslag::draaiTerug() {
         }
         return;
     }
+    // A full disk or an I/O error may have made SQLite roll the whole transaction back, its savepoints
+    // with it: the outermost `draaiTerug` ends it here.
+    if (transactieVerloren()) {
+        --m_diepte;
+        return;
+    }
     voerUit(u"ROLLBACK TO s%1; RELEASE s%1"_s.arg(m_diepte--));
+}
+
+bool Documentopslag::transactieVerloren() const {
+    return m_diepte > 0 && sqlite3_get_autocommit(m_db) != 0;
 }
 
 std::optional<QCborMap> Documentopslag::lees(const QString& collectie, const QString& id) {

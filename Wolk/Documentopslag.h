@@ -119,6 +119,9 @@ public:
     bool probeerBegin(int wachtMs, const QString& alleen = {});
     void bevestig();
     void draaiTerug();
+    // Whether SQLite rolled the transaction back itself (a full disk, an I/O error): what still runs in it
+    // would be committed on its own. The outermost `draaiTerug` ends it.
+    bool transactieVerloren() const;
 
     // Changes with every commit of another connection to the shared file, not with this one's own.
     qint64 gedeeldeVersie();
@@ -139,8 +142,13 @@ public:
     // being locked; gives their rows. Outside a transaction. Throws Wolkfout.
     QList<qint64> stelUit(const QList<QByteArray>& batches);
     // Inside a transaction: whether the row was there to take out (another connection on the account
-    // may have stored it already, in a commit of its own).
+    // may have stored it already, in a commit of its own). Throws Wolkfout when no such file is attached,
+    // or it is no longer the one at its path: that says nothing of the row.
     bool haalUitUitgesteld(qint64 rij);
+    // When the file attached here is no longer the one at its path (deleted, or another put in its
+    // place, by a sync or clean-up tool): the rows still in it, and it is detached. None while it is, or
+    // none is attached.
+    std::optional<QSet<qint64>> verlorenUitgesteld();
     // Removes the file once it holds nothing; outside a transaction.
     void ruimUitgesteldOp();
     // A connection of its own for storing those writes on another thread, that file attached when it
@@ -158,6 +166,7 @@ private:
     bool koppelUitgesteld(bool maken);
     bool ontkoppelUitgesteld();
     bool heeftUitgesteldeVorm();
+    bool uitgesteldVerplaatst();
     bool zetUitgesteldApart(const QString& reden);
     sqlite3_stmt* opdracht(const QString& sql);
     void voerUit(const QString& sql);

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -347,6 +349,131 @@ private slots:
         QCOMPARE(teller(db, les()), std::pair(qint64(1), false));
         QVERIFY(!QFileInfo::exists(apart()));
         QCOMPARE(apartGezet().size(), 1);
+    }
+
+    // The file beside the store is deleted, or replaced by one of another form, while writes wait in it
+    // (a sync or clean-up tool on the data folder). None of them is confirmed unless it is stored: once
+    // the lock goes each is stored once, from memory; an end while the lock lasts keeps them in a new
+    // file, which the next opening, in a process of its own, stores.
+    void hetBestandErnaastVerdwijntTerwijlZeWachten_data() {
+        QTest::addColumn<QString>("geval");
+        QTest::addColumn<int>("aantal");
+        QTest::addColumn<bool>("totHetEinde");
+        for (const QString& geval : {u"gewist"_s, u"andere vorm"_s}) {
+            QTest::addRow("%s, een", qPrintable(geval)) << geval << 1 << false;
+            QTest::addRow("%s, drie", qPrintable(geval)) << geval << 3 << false;
+            QTest::addRow("%s, tot het einde", qPrintable(geval)) << geval << 3 << true;
+        }
+    }
+    void hetBestandErnaastVerdwijntTerwijlZeWachten() {
+        QFETCH(QString, geval);
+        QFETCH(int, aantal);
+        QFETCH(bool, totHetEinde);
+        if (const QString kindmap = qEnvironmentVariable("PALVARO_UITGESTELDKIND"); !kindmap.isEmpty()) {
+            Aanmeldclient aanmelding(kindmap, 1000);
+            Documentdatabank db(kindmap, &aanmelding);
+            const QString pad = u"leerkrachten/"_s + aanmelding.huidigeUid() + u"/lessen/L1"_s;
+            QCOMPARE(teller(db, pad),
+                     std::pair(qEnvironmentVariable("PALVARO_UITGESTELDTELLER").toLongLong(), false));
+            return;
+        }
+        Documentdatabank db(m_map->path(), m_aanmelding.get());
+        QCOMPARE(teller(db, les()).first, 0);
+        Slot slot(bestand());
+        QVERIFY(slot.vast());
+        QList<std::optional<Wolkfout>> voltooid;
+        qint64 som = 0;
+        for (int i = 0; i < aantal; ++i) {
+            const qint64 met = qint64(std::pow(10, i));
+            som += met;
+            db.document(les()).werkBij({{u"teller"_s, Veldwaarde::verhoog(met)}},
+                                       [&](const std::optional<Wolkfout>& f) { voltooid.append(f); });
+        }
+        QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), aantal);
+        QVERIFY(QFile::remove(apart()));
+        if (geval == u"andere vorm"_s) {
+            sqlite3* vreemd = nullptr;
+            QCOMPARE(sqlite3_open(apart().toUtf8().constData(), &vreemd), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(vreemd, "CREATE TABLE wachtrij(id INTEGER PRIMARY KEY, inhoud TEXT)",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(vreemd);
+        }
+        // Still shown as they wait.
+        QCOMPARE(teller(db, les()), std::pair(som, true));
+        if (totHetEinde) {
+            wacht(db.beeindig());
+            QTRY_COMPARE(voltooid.size(), aantal);
+            QCOMPARE(voltooid, QList<std::optional<Wolkfout>>(aantal, std::nullopt));
+            QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), aantal);
+        } else {
+            slot.laatLos();
+            QTRY_COMPARE(voltooid.size(), aantal);
+            QCOMPARE(voltooid, QList<std::optional<Wolkfout>>(aantal, std::nullopt));
+            QCOMPARE(teller(db, les()), std::pair(som, false));
+            wacht(db.beeindig());
+        }
+        slot.laatLos();
+
+        QProcess kind;
+        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+        omgeving.insert(u"PALVARO_UITGESTELDKIND"_s, m_map->path());
+        omgeving.insert(u"PALVARO_UITGESTELDTELLER"_s, QString::number(som));
+        kind.setProcessEnvironment(omgeving);
+        kind.setProcessChannelMode(QProcess::ForwardedChannels);
+        QStringList argumenten;
+        // A program of several tests runs each under its class's name, given as its first argument.
+        if (QCoreApplication::applicationName() !=
+            QFileInfo(QCoreApplication::applicationFilePath()).fileName()) {
+            argumenten.append(QCoreApplication::applicationName());
+        }
+        argumenten << u"hetBestandErnaastVerdwijntTerwijlZeWachten:"_s +
+                          QString::fromUtf8(QTest::currentDataTag());
+        kind.start(QCoreApplication::applicationFilePath(), argumenten);
+        QVERIFY(kind.waitForFinished(60000));
+        QCOMPARE(kind.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(kind.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(apart()));
+    }
+
+    // The disk is full by the time the lock goes: the commit of them all fails once, and says why, then
+    // each write on its own, its completion the disk's error; none is stored, and the console says each
+    // thing once (SQLite rolls the whole transaction back itself, no savepoint is left to undo).
+    void eenVolleSchijfAlsHetSlotGaat() {
+        std::atomic<bool> vol = false;
+        Bestandslaag::haken().schrijffout = [&](const QString&) { return vol ? SQLITE_FULL : SQLITE_OK; };
+        Bestandslaag::installeer();
+        const auto weg = qScopeGuard([] { Bestandslaag::verwijder(); });
+        Documentdatabank db(m_map->path(), m_aanmelding.get());
+        QCOMPARE(teller(db, les()).first, 0);
+        Slot slot(bestand());
+        QList<std::optional<Wolkfout>> voltooid;
+        constexpr int aantal = 7;
+        for (int i = 0; i < aantal; ++i) {
+            db.document(les()).werkBij(
+                {{u"teller"_s, Veldwaarde::verhoog(1)}, {u"notitie"_s, QString(3000, u'x')}},
+                [&](const std::optional<Wolkfout>& f) { voltooid.append(f); });
+        }
+        QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), aantal);
+        static QStringList meldingen;
+        meldingen.clear();
+        const QtMessageHandler vorige = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& m) { meldingen.append(m); });
+        const auto terug = qScopeGuard([vorige] { qInstallMessageHandler(vorige); });
+        vol = true;
+        slot.laatLos();
+        QTRY_COMPARE(voltooid.size(), aantal);
+        vol = false;
+        qInstallMessageHandler(vorige);
+        const QString uitleg = meldingen.join(u'\n');
+        for (const std::optional<Wolkfout>& f : std::as_const(voltooid)) {
+            QVERIFY2(f && f->melding().contains(u"full"_s), qPrintable(f ? f->melding() : u"bewaard"_s));
+        }
+        QCOMPARE(teller(db, les()), std::pair(qint64(0), false));
+        QVERIFY2(meldingen.filter(u"niet samen bewaard"_s).size() == 1, qPrintable(uitleg));
+        QVERIFY2(meldingen.filter(u"savepoint"_s).isEmpty(), qPrintable(uitleg));
+        QVERIFY2(meldingen.filter(u"full"_s).size() == meldingen.size(), qPrintable(uitleg));
+        QVERIFY2(meldingen.size() <= aantal + 1, qPrintable(uitleg));
     }
 
     // Two hundred saves that waited go in a bounded number of commits once the lock goes, not a
