@@ -196,6 +196,10 @@ private:
     void perVeld(const QString& sql, const QString& collectie, const QStringList& velden);
     static int wachtOpSlot(void* opslag, int keer);
     static bool schrijverWacht();
+    // A write transaction of this process, not a build's, begins or ends: the build's steps stay small
+    // for a while.
+    void merkSchrijver() const;
+    static qint64 sindsSchrijverNs();
     static void laatSchrijversVoor();
     void laatSlotLos();
     // Whether a build ends its step here: a writer of this process waits, or the build is to stop.
@@ -222,8 +226,12 @@ private:
     QString m_bouwschema;
     // Whether the build's last step gave way to a writer before it began.
     bool m_geweken = false;
-    // Since a writer of this process last ended a step of the build.
-    QElapsedTimer m_naSchrijver;
+    // A build's connection (`indexeerApart`); the transactions of the others are this process's writes.
+    bool m_bouwt = false;
+    // The most pages the build's next step writes; 0 before its first.
+    qint64 m_stapgrens = 0;
+    // Since this connection began building.
+    QElapsedTimer m_bouwSinds;
     QHash<QString, sqlite3_stmt*> m_opdrachten;
     int m_diepte = 0;
     bool m_uitgesteldGekoppeld = false;
