@@ -227,6 +227,8 @@ private:
     qint64 m_opnamenummer = 0;
     std::shared_ptr<std::atomic<bool>> m_opnameStop = std::make_shared<std::atomic<bool>>(false);
     bool m_opnameMislukt = false;
+    // The listeners read again once that outcome is in.
+    bool m_vernieuwNaOpname = false;
     // While those writes have their last try: the store they met stays, whoever signs in meanwhile.
     bool m_rondtAf = false;
     qint64 m_volgorde = 0;

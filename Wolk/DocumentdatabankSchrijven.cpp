@@ -2,6 +2,7 @@
 // its write lock, queued for a backend that answers later, and the waits for them.
 #include "Wolk/Documentdatabank.h"
 
+#include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentopslag.h"
 #include "Wolk/Documentpad.h"
 #include "Wolk/Wolkbackend.h"
@@ -74,26 +75,37 @@ constexpr int opnieuwMs = 20;
 constexpr int opnieuwWachtMs = 10;
 
 void Documentdatabank::schrijf(Mutatiebatch batch, Voltooiing voltooiing) {
+    // While the writes that waited are stored off the window's thread, it goes behind them at once: the
+    // store's use would wait for their commit here, on the window's thread. Stored after them, from there.
+    const bool achterOpname =
+        m_opnameLoopt && m_opslag && (m_aanmelding ? m_aanmelding->huidigeUid() : QString()) == m_uid;
     try {
         if (batch.size() > Schrijfbatch::maximum) {
             throw Wolkfout::databank(
                 Wolkfout::ongeldigArgument,
                 u"Een batch mag hoogstens %1 bewerkingen bevatten."_s.arg(Schrijfbatch::maximum));
         }
-        opslag();
+        if (achterOpname) {
+            controleerOpen();
+        } else {
+            opslag();
+        }
     } catch (const Wolkfout& fout) {
         meldLater(std::move(voltooiing), fout);
         return;
     }
     Openstaand nieuw{0, std::move(batch), std::move(voltooiing), ++m_volgorde};
     // Behind those that wait already: the writes keep their order.
-    if (m_uitgesteld.isEmpty() && bewaar(nieuw, schrijfwachtMs) != Bewaring::bezet) {
+    if (!achterOpname && m_uitgesteld.isEmpty() && bewaar(nieuw, schrijfwachtMs) != Bewaring::bezet) {
         return;
     }
     m_uitgesteld.append(std::move(nieuw));
     // The window shows it as kept: on disk at once, beside the store, so that a crash or a power cut
-    // while the lock lasts loses nothing.
-    stelApart();
+    // while the lock lasts loses nothing. (That commit holds the file beside the store's lock: once it
+    // ended, the write is stored, or set aside if the lock is taken again.)
+    if (!achterOpname) {
+        stelApart();
+    }
     vernieuwLuisteraars();
     planUitgesteld();
 }
@@ -266,7 +278,9 @@ void Documentdatabank::bewaarUitgesteld(int wachtMs, bool elders) {
     bool eenVoorEen = std::exchange(m_opnameMislukt, false);
     while (!m_uitgesteld.isEmpty()) {
         if (!eenVoorEen && m_backend->bevestigtMeteen()) {
-            if (m_uitgesteld.size() > 1 && elders && !m_rondtAf && !m_backend->isExtern() && m_opslag) {
+            // One as many: on a slow disk its commit over the account's file and the file beside it
+            // would be the window's longest wait.
+            if (elders && !m_rondtAf && !m_backend->isExtern() && m_opslag) {
                 if (beginOpname(wachtMs)) {
                     return;
                 }
@@ -297,6 +311,11 @@ void Documentdatabank::bewaarUitgesteld(int wachtMs, bool elders) {
     }
     if (m_uitgesteld.isEmpty() && m_opslag) {
         m_opslag->ruimUitgesteldOp();
+    }
+    // Made while others were stored off the window's thread, and the lock is taken again.
+    if (std::any_of(m_uitgesteld.cbegin(), m_uitgesteld.cend(),
+                    [](const Openstaand& b) { return b.uitgesteldRij == 0 && !b.nietApartGemeld; })) {
+        stelApart();
     }
     if (!m_uitgesteld.isEmpty() && !m_beeindigd) {
         planUitgesteld();
@@ -490,11 +509,14 @@ void Documentdatabank::neemOpnameOp() {
     } else if (uit.uitkomsten) {
         meldUitkomsten(*uit.uitkomsten);
         m_uitgesteld.remove(0, uit.uitkomsten->size());
-        vernieuwLuisteraars();
+        m_vernieuwNaOpname = true;
         meldWachters();
         if (m_uitgesteld.isEmpty() && m_opslag) {
             m_opslag->ruimUitgesteldOp();
         }
+    }
+    if (std::exchange(m_vernieuwNaOpname, false)) {
+        vernieuwLuisteraars();
     }
     if (!m_uitgesteld.isEmpty() && !m_beeindigd && !m_rondtAf) {
         planUitgesteld();

@@ -26,8 +26,11 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -476,10 +479,17 @@ private slots:
         QVERIFY2(meldingen.size() <= aantal + 1, qPrintable(uitleg));
     }
 
-    // Two hundred saves that waited go in a bounded number of commits once the lock goes, not a
-    // commit each (on a slow disk a commit over two files is some thirteen syncs); and the end, with
-    // everything that waits in the file beside, does not wait for the lock it would only wait out.
+    // The saves that waited, one or two hundred, go in a bounded number of commits once the lock goes,
+    // not a commit each (on a slow disk a commit over two files is some thirteen syncs), off the
+    // window's thread; and the end, with everything that waits in the file beside, does not wait for
+    // the lock it would only wait out.
+    void veleWachtendeWijzigingenInEnkeleCommits_data() {
+        QTest::addColumn<int>("aantal");
+        QTest::newRow("een") << 1;
+        QTest::newRow("tweehonderd") << 200;
+    }
     void veleWachtendeWijzigingenInEnkeleCommits() {
+        QFETCH(int, aantal);
         // Counted from the moment the lock goes, on the connections opened after this.
         std::atomic<int> syncs = -1;
         std::atomic<int> vanHetVenster = 0;
@@ -501,19 +511,19 @@ private slots:
         int voltooid = 0;
         {
             Slot slot(bestand());
-            for (int i = 0; i < 200; ++i) {
+            for (int i = 0; i < aantal; ++i) {
                 db.document(les()).werkBij({{u"teller"_s, Veldwaarde::verhoog(1)}},
                                            [&](const std::optional<Wolkfout>& f) { voltooid += f ? 0 : 1; });
             }
-            QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), 200);
+            QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), aantal);
             syncs = 0;
             slot.laatLos();
-            QTRY_COMPARE(voltooid, 200);
+            QTRY_COMPARE(voltooid, aantal);
         }
         QVERIFY2(syncs <= 3 * 13, qPrintable(QString::number(syncs)));
         // Synced off the window's thread, which answered meanwhile.
         QCOMPARE(vanHetVenster.load(), 0);
-        QCOMPARE(teller(db, les()), std::pair(qint64(200), false));
+        QCOMPARE(teller(db, les()), std::pair(qint64(aantal), false));
         QVERIFY(!QFileInfo::exists(apart()));
 
         Slot slot(bestand());
@@ -524,6 +534,64 @@ private slots:
         // One try, not five seconds of them.
         QVERIFY2(geweigerd <= 2, qPrintable(QString::number(geweigerd)));
         QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), 1);
+    }
+
+    // A write of the window while the saves that waited are stored off its thread goes behind them at
+    // once, without waiting for their commit (held here at its first sync), nor syncing anything on the
+    // window's thread; it is stored after them, in order, and its completion comes once it is.
+    void eenSchrijfTijdensDeOpname() {
+        std::mutex slot;
+        std::condition_variable signaal;
+        std::atomic<bool> kijk = false;
+        std::atomic<bool> vast = false;
+        bool los = false;
+        bool verlopen = false;
+        std::atomic<int> vanHetVenster = 0;
+        const Qt::HANDLE venster = QThread::currentThreadId();
+        Bestandslaag::haken().voorSync = [&](const QString&) {
+            if (!kijk) {
+                return;
+            }
+            if (QThread::currentThreadId() == venster) {
+                ++vanHetVenster;
+                return;
+            }
+            std::unique_lock l(slot);
+            if (!vast.exchange(true)) {
+                verlopen = !signaal.wait_for(l, std::chrono::seconds(10), [&] { return los; });
+            }
+        };
+        Bestandslaag::installeer();
+        const auto weg = qScopeGuard([] { Bestandslaag::verwijder(); });
+        Documentdatabank db(m_map->path(), m_aanmelding.get());
+        QCOMPARE(teller(db, les()).first, 0);
+        QStringList voltooid;
+        const auto verhoog = [&](qint64 met) {
+            db.document(les()).werkBij({{u"teller"_s, Veldwaarde::verhoog(met)}},
+                                       [&voltooid, met](const std::optional<Wolkfout>& f) {
+                                           voltooid.append(f ? f->melding() : QString::number(met));
+                                       });
+        };
+        Slot ander(bestand());
+        for (const qint64 met : {1, 10, 100}) {
+            verhoog(met);
+        }
+        kijk = true;
+        ander.laatLos();
+        QTRY_VERIFY(vast);
+        verhoog(1000);
+        {
+            const std::lock_guard l(slot);
+            QVERIFY(!verlopen);
+            los = true;
+            signaal.notify_all();
+        }
+        QCOMPARE(vanHetVenster.load(), 0);
+        QTRY_COMPARE(voltooid.size(), 4);
+        QCOMPARE(voltooid, (QStringList{u"1"_s, u"10"_s, u"100"_s, u"1000"_s}));
+        kijk = false;
+        QCOMPARE(teller(db, les()), std::pair(qint64(1111), false));
+        QTRY_VERIFY(!QFileInfo::exists(apart()));
     }
 
     // Two connections on one account (two copies of the program) both take the kept writes in: each is
