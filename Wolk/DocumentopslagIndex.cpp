@@ -205,13 +205,16 @@ constexpr qint64 stapduurNs = 250'000'000;
 // syncs weigh most, so its commit costs the writer about a plain one. A larger step gives way
 // unwritten: it rolls back, and nothing of it has reached the file.
 constexpr qint64 kleinestap = 256;
-// For so long after a write of this process, steps stay that small: a write that meets a step as it
-// commits waits for all of it, and writes that follow closely (a teacher typing) wait for such a commit
-// at most, while the build gets on between them rather than undo its work at each. A build in the
-// background begins that small as well (the teacher may write as soon as the window opens). Only while
-// nobody writes do steps grow, doubling, up to the page cache (three quarters of it, beside the pages it
-// reads), so that none of it reaches the file before its commit.
+// For so long after a write of this process, steps of a build in the background stay that small: a
+// write that meets a step as it commits waits for all of it, and writes that follow closely (a teacher
+// typing) wait for such a commit at most, while the build gets on between them rather than undo its work
+// at each. Such a build begins that small as well (the teacher may write as soon as the window opens).
+// A query's build, whose answer the window waits for, stays small only a quarter of a second after a
+// write made since it began. Only while nobody writes do steps grow, doubling, up to the page cache
+// (three quarters of it, beside the pages it reads), so that none of it reaches the file before its
+// commit.
 constexpr qint64 kleinNaSchrijverNs = 2'000'000'000;
+constexpr qint64 vraagKleinNaSchrijverNs = 250'000'000;
 // Counting them costs a system call: a step does so once a millisecond.
 constexpr qint64 telElkeNs = 1'000'000;
 // The leftover entries one statement clears, between which a step looks whether to end.
@@ -273,12 +276,13 @@ bool Documentopslag::indexeerStap(const QString& schema, const QString& collecti
         klok.start();
         const qint64 paginasVooraf = paginas(schema);
         const qint64 groot = cachepaginas(schema) * 3 / 4;
-        // A query's build, which the window waits for, heeds the writes made since it began (an import
-        // just before it is done writing); one in the background heeds the window from its start.
+        // A query's build heeds the writes made since it began (an import just before it is done
+        // writing); one in the background heeds the window from its start.
         const qint64 sindsSchrijver = sindsSchrijverNs();
         const qint64 gebouwd = m_bouwSinds.nsecsElapsed();
-        if ((sindsSchrijver < kleinNaSchrijverNs && (m_voorrang || sindsSchrijver < gebouwd)) ||
-            (m_voorrang && gebouwd < kleinNaSchrijverNs)) {
+        const bool klein = m_voorrang ? sindsSchrijver < kleinNaSchrijverNs || gebouwd < kleinNaSchrijverNs
+                                      : sindsSchrijver < vraagKleinNaSchrijverNs && sindsSchrijver < gebouwd;
+        if (klein) {
             m_stapgrens = kleinestap;
         } else {
             m_stapgrens = m_stapgrens == 0 ? groot : std::min(groot, 2 * m_stapgrens);
