@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -97,13 +98,14 @@ double gewoneCommit(const QString& pad) {
 
 // The window opened on the store, whose caller named the field ahead: the store builds it in the
 // background from its first read on, while a note is written every 100 ms for 3 s; the longest wait of
-// a round until stored, five rounds, each from the field unindexed and a database of its own.
+// a round until stored, ten rounds, each from the field unindexed and a database of its own; with the
+// longest of all and how many rounds passed 50 ms.
 bool notitiesNaDeOpening(Meetdatabank& meting, Bestand& bestand, const QString& lessenpad,
                          const QString& omvang, qsizetype verwacht) {
     bool goed = true;
     QList<double> langste;
     int nummer = 0;
-    for (int r = 0; r < herhalingen(5); ++r) {
+    for (int r = 0; r < herhalingen(10); ++r) {
         bestand.terug();
         Documentdatabank db(meting.map.path(), &meting.aanmelding);
         db.indexeerVooraf(lessenpad, {u"inschrijvingId"_s});
@@ -144,6 +146,12 @@ bool notitiesNaDeOpening(Meetdatabank& meting, Bestand& bestand, const QString& 
     meldRij(u"een notitie elke 100 ms, 3 s lang vanaf de opening, de index op de achtergrond opgebouwd, "
             u"langste wachttijd; %1"_s.arg(omvang),
             langste, {}, u"< 50 ms"_s);
+    std::printf("de langste van alle rondes: %.1f ms; boven 50 ms: %lld van %lld\n",
+                *std::max_element(langste.cbegin(), langste.cend()),
+                static_cast<long long>(
+                    std::count_if(langste.cbegin(), langste.cend(), [](double t) { return t > 50; })),
+                static_cast<long long>(langste.size()));
+    std::fflush(stdout);
     return goed;
 }
 
