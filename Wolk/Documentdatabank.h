@@ -122,6 +122,8 @@ private:
     enum class Bewaring : quint8 { bewaard, bezet, mislukt };
 
     Documentopslag& opslag();
+    static QByteArray batchbytes(const Mutatiebatch& batch);
+    static QString eigenBestandVan(const Mutatiebatch& batch);
     void volgGebruiker();
     QCoro::Task<Documentmomentopname> leesDocument(QString pad, Bron bron);
     QCoro::Task<Zoekresultaat> zoek(QString collectie, QList<Zoekfilter> filters, Bron bron);
