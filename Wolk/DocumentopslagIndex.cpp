@@ -209,10 +209,10 @@ constexpr qint64 kleinestap = 256;
 // write that meets a step as it commits waits for all of it, and writes that follow closely (a teacher
 // typing) wait for such a commit at most, while the build gets on between them rather than undo its work
 // at each. Such a build begins that small as well (the teacher may write as soon as the window opens).
-// A query's build, whose answer the window waits for, stays small only a quarter of a second after a
-// write made since it began. Only while nobody writes do steps grow, doubling, up to the page cache
-// (three quarters of it, beside the pages it reads), so that none of it reaches the file before its
-// commit.
+// Only while nobody writes do its steps grow, doubling, up to the page cache (three quarters of it,
+// beside the pages it reads), so that none of it reaches the file before its commit. A query's build,
+// whose answer the window waits for, stays small only a quarter of a second after a write made since it
+// began, and then takes such steps at once.
 constexpr qint64 kleinNaSchrijverNs = 2'000'000'000;
 constexpr qint64 vraagKleinNaSchrijverNs = 250'000'000;
 // Counting them costs a system call: a step does so once a millisecond.
@@ -284,8 +284,10 @@ bool Documentopslag::indexeerStap(const QString& schema, const QString& collecti
                                       : sindsSchrijver < vraagKleinNaSchrijverNs && sindsSchrijver < gebouwd;
         if (klein) {
             m_stapgrens = kleinestap;
+        } else if (m_voorrang && m_stapgrens > 0) {
+            m_stapgrens = std::min(groot, 2 * m_stapgrens);
         } else {
-            m_stapgrens = m_stapgrens == 0 ? groot : std::min(groot, 2 * m_stapgrens);
+            m_stapgrens = groot;
         }
         const qint64 grens = m_stapgrens;
         qint64 geteld = 0;
