@@ -558,6 +558,12 @@ QMap<QString, QByteArray> Documentdatabank::lokaalResultaat(const QString& colle
 
 // Reads every listener's result again over the pending writes and queues a snapshot where it changed.
 void Documentdatabank::vernieuwLuisteraars(const std::function<bool(const Luisteraar&)>& welke) {
+    // A read would wait here for the commit of the writes stored off the window's thread; their outcome
+    // refreshes every listener.
+    if (m_opnameLoopt) {
+        m_vernieuwNaOpname = true;
+        return;
+    }
     bool iets = false;
     for (auto& [id, l] : m_luisteraars) {
         if (!l->geladen || l->dood || l->fout || (welke && !welke(*l))) {

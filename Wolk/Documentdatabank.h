@@ -122,6 +122,8 @@ private:
     enum class Bewaring : quint8 { bewaard, bezet, mislukt };
 
     Documentopslag& opslag();
+    static QByteArray batchbytes(const Mutatiebatch& batch);
+    static QString eigenBestandVan(const Mutatiebatch& batch);
     void volgGebruiker();
     QCoro::Task<Documentmomentopname> leesDocument(QString pad, Bron bron);
     QCoro::Task<Zoekresultaat> zoek(QString collectie, QList<Zoekfilter> filters, Bron bron);
@@ -155,6 +157,7 @@ private:
     // Takes the outcome of the writes stored off the window's thread, waiting for it if need be.
     void neemOpnameOp();
     void stelApart();
+    bool herstelBestandErnaast();
     // When the store closes: what still waits for it is kept beside it and has its last try.
     void rondUitgesteldAf();
     // When the store opens: what an earlier end kept beside it goes in first.
@@ -226,6 +229,8 @@ private:
     qint64 m_opnamenummer = 0;
     std::shared_ptr<std::atomic<bool>> m_opnameStop = std::make_shared<std::atomic<bool>>(false);
     bool m_opnameMislukt = false;
+    // The listeners read again once that outcome is in.
+    bool m_vernieuwNaOpname = false;
     // While those writes have their last try: the store they met stays, whoever signs in meanwhile.
     bool m_rondtAf = false;
     qint64 m_volgorde = 0;

@@ -1,22 +1,17 @@
 // The store's writes: applied to this computer's file at once, set aside while another program holds
-// its write lock, queued for a backend that answers later, and the waits for them.
+// its write lock (`DocumentdatabankUitgesteld.cpp`), queued for a backend that answers later, and the
+// waits for them.
 #include "Wolk/Documentdatabank.h"
 
+#include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentopslag.h"
-#include "Wolk/Documentpad.h"
 #include "Wolk/Wolkbackend.h"
 
 #include <QCborArray>
 #include <QCborValue>
 #include <QDateTime>
-#include <QDebug>
 #include <QPointer>
-#include <QScopedValueRollback>
 #include <QTimer>
-
-#include <QFutureWatcher>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroTimer>
 
@@ -28,10 +23,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
 // A batch as the queue and the file of kept writes hold it.
-QByteArray alsBytes(const Mutatiebatch& batch) {
+QByteArray Documentdatabank::batchbytes(const Mutatiebatch& batch) {
     QCborArray cbor;
     for (const Mutatie& m : batch) {
         cbor.append(m.alsCbor());
@@ -42,7 +35,7 @@ QByteArray alsBytes(const Mutatiebatch& batch) {
 // The file a batch writes alone: the account's, unless it writes a shared collection too (then
 // both, locked at the start as before). What it takes from the file of kept writes is this
 // connection's alone to write.
-QString eigenBestandVan(const Mutatiebatch& batch) {
+QString Documentdatabank::eigenBestandVan(const Mutatiebatch& batch) {
     for (const Mutatie& m : batch) {
         if (Documentopslag::isGedeeld(m.collectie)) {
             return {};
@@ -50,13 +43,6 @@ QString eigenBestandVan(const Mutatiebatch& batch) {
     }
     return u"main"_s;
 }
-
-// How long the writes that wait when the store closes, and are in memory only, still wait for it.
-constexpr int laatsteWachtMs = 5000;
-// The most writes of the batches that waited one commit stores: the window waits for it.
-constexpr qsizetype maximumSamen = 2000;
-
-} // namespace
 
 void Documentdatabank::meldLater(Voltooiing voltooiing, std::optional<Wolkfout> fout) {
     if (!voltooiing) {
@@ -69,67 +55,41 @@ void Documentdatabank::meldLater(Voltooiing voltooiing, std::optional<Wolkfout> 
 // How long a write from the window waits for another connection's write lock before it is set aside
 // and tried again from the event loop; an index build of this program hands it over sooner.
 constexpr int schrijfwachtMs = 40;
-constexpr int opnieuwMs = 20;
-constexpr int opnieuwWachtMs = 10;
 
 void Documentdatabank::schrijf(Mutatiebatch batch, Voltooiing voltooiing) {
+    // While the writes that waited are stored off the window's thread, it goes behind them at once: the
+    // store's use would wait for their commit here, on the window's thread. Stored after them, from there.
+    const bool achterOpname =
+        m_opnameLoopt && m_opslag && (m_aanmelding ? m_aanmelding->huidigeUid() : QString()) == m_uid;
     try {
         if (batch.size() > Schrijfbatch::maximum) {
             throw Wolkfout::databank(
                 Wolkfout::ongeldigArgument,
                 u"Een batch mag hoogstens %1 bewerkingen bevatten."_s.arg(Schrijfbatch::maximum));
         }
-        opslag();
+        if (achterOpname) {
+            controleerOpen();
+        } else {
+            opslag();
+        }
     } catch (const Wolkfout& fout) {
         meldLater(std::move(voltooiing), fout);
         return;
     }
     Openstaand nieuw{0, std::move(batch), std::move(voltooiing), ++m_volgorde};
     // Behind those that wait already: the writes keep their order.
-    if (m_uitgesteld.isEmpty() && bewaar(nieuw, schrijfwachtMs) != Bewaring::bezet) {
+    if (!achterOpname && m_uitgesteld.isEmpty() && bewaar(nieuw, schrijfwachtMs) != Bewaring::bezet) {
         return;
     }
     m_uitgesteld.append(std::move(nieuw));
     // The window shows it as kept: on disk at once, beside the store, so that a crash or a power cut
-    // while the lock lasts loses nothing.
-    stelApart();
+    // while the lock lasts loses nothing. (That commit holds the file beside the store's lock: once it
+    // ended, the write is stored, or set aside if the lock is taken again.)
+    if (!achterOpname) {
+        stelApart();
+    }
     vernieuwLuisteraars();
     planUitgesteld();
-}
-
-// The writes that wait and are not yet in the file beside the store go there, synced: another
-// program's lock on the store does not hold that file. One that cannot go stays in memory and is
-// tried again when the store closes.
-void Documentdatabank::stelApart() {
-    if (!m_opslag) {
-        return;
-    }
-    QList<Openstaand*> nieuw;
-    QList<QByteArray> bytes;
-    for (Openstaand& batch : m_uitgesteld) {
-        if (batch.uitgesteldRij == 0) {
-            nieuw.append(&batch);
-            bytes.append(alsBytes(batch.batch));
-        }
-    }
-    if (nieuw.isEmpty()) {
-        return;
-    }
-    try {
-        const QList<qint64> rijen = m_opslag->stelUit(bytes);
-        for (qsizetype i = 0; i < nieuw.size(); ++i) {
-            nieuw[i]->uitgesteldRij = rijen.at(i);
-        }
-    } catch (const Wolkfout& fout) {
-        qWarning().noquote() << u"[Wolk] wachtende wijzigingen niet apart bewaard: "_s + fout.melding();
-        // Not on disk: a crash before the lock goes would lose them. Said where failed saves are said.
-        for (Openstaand* batch : std::as_const(nieuw)) {
-            if (!std::exchange(batch->nietApartGemeld, true)) {
-                const QString pad = Documentpad::vermeldbaar(batch->batch.value(0).pad());
-                QTimer::singleShot(0, this, [this, pad] { emit nietApartBewaard(pad); });
-            }
-        }
-    }
 }
 
 // A failure other than a busy store reaches the batch's completion, as does its success.
@@ -157,7 +117,7 @@ Documentdatabank::Bewaring Documentdatabank::bewaar(Openstaand& batch, int wacht
                 meldLater(std::move(batch.voltooiing), std::nullopt);
                 return Bewaring::bewaard;
             }
-            batch.nummer = o->zetInWachtrij(alsBytes(batch.batch));
+            batch.nummer = o->zetInWachtrij(batchbytes(batch.batch));
             o->bevestig();
         } catch (const Wolkfout& fout) {
             o->draaiTerug();
@@ -191,305 +151,6 @@ Documentdatabank::Bewaring Documentdatabank::bewaar(Openstaand& batch, int wacht
     meldLater(std::move(batch.voltooiing), std::nullopt);
     planIndexbouw();
     return Bewaring::bewaard;
-}
-
-void Documentdatabank::planUitgesteld() {
-    if (m_uitstelGepland) {
-        return;
-    }
-    m_uitstelGepland = true;
-    QTimer::singleShot(opnieuwMs, this, [this] {
-        m_uitstelGepland = false;
-        bewaarUitgesteld(opnieuwWachtMs);
-    });
-}
-
-// In order, until the store is busy again; a write that fails otherwise is undone for the readers and
-// its completion hears why. They wait for as long as the database is open.
-void Documentdatabank::bewaarUitgesteld(int wachtMs, bool elders) {
-    if (m_opnameLoopt) {
-        // Its outcome goes on from here.
-        return;
-    }
-    bool iets = false;
-    while (!m_uitgesteld.isEmpty()) {
-        if (m_uitgesteld.size() > 1 && m_backend->bevestigtMeteen()) {
-            if (elders && !m_rondtAf && !m_backend->isExtern() && !std::exchange(m_opnameMislukt, false) &&
-                m_opslag) {
-                if (beginOpname(wachtMs)) {
-                    return;
-                }
-                break;
-            }
-            const std::optional<qsizetype> samen = bewaarSamen(wachtMs);
-            if (!samen) {
-                break;
-            }
-            if (*samen > 0) {
-                m_uitgesteld.remove(0, *samen);
-                iets = true;
-                continue;
-            }
-            // The commit of them all failed: one by one, each its own outcome.
-        }
-        if (bewaar(m_uitgesteld.first(), wachtMs) == Bewaring::bezet) {
-            break;
-        }
-        m_uitgesteld.removeFirst();
-        iets = true;
-    }
-    if (iets) {
-        vernieuwLuisteraars();
-        meldWachters();
-    }
-    if (m_uitgesteld.isEmpty() && m_opslag) {
-        m_opslag->ruimUitgesteldOp();
-    }
-    if (!m_uitgesteld.isEmpty() && !m_beeindigd) {
-        planUitgesteld();
-    }
-}
-
-namespace {
-
-// The first of `wachtend` that one commit stores: up to 2,000 operations; and the file the commit
-// locks at its start ("main", or every file when one writes a shared collection).
-qsizetype samenTeBewaren(const QList<Documentdatabank::Wachtend>& wachtend, QString& alleen) {
-    qsizetype aantal = 0;
-    qsizetype mutaties = 0;
-    alleen = u"main"_s;
-    for (const Documentdatabank::Wachtend& w : wachtend) {
-        if (aantal > 0 && mutaties + w.batch.size() > maximumSamen) {
-            break;
-        }
-        mutaties += w.batch.size();
-        ++aantal;
-        if (eigenBestandVan(w.batch).isEmpty()) {
-            alleen.clear();
-        }
-    }
-    return aantal;
-}
-
-} // namespace
-
-// The writes that waited, in one transaction: on a slow disk the syncs of a commit over the account's
-// file and the file beside it cost most, and a commit each froze the window for as many. Each keeps
-// its own outcome in a savepoint of its own, and goes in only where its row leaves the file beside the
-// store in this commit. None when the store is busy still; throws Wolkfout when the commit failed and
-// nothing went.
-std::optional<QList<Documentdatabank::Uitkomst>>
-Documentdatabank::bewaarInEen(Documentopslag& o, Wolkbackend& backend, const QString& uid,
-                              const QList<Wachtend>& wachtend, const QString& alleen, int wachtMs) {
-    QList<Uitkomst> uitkomsten;
-    uitkomsten.reserve(wachtend.size());
-    try {
-        if (!o.probeerBegin(wachtMs, alleen)) {
-            return std::nullopt;
-        }
-        const QDateTime nu = QDateTime::currentDateTimeUtc();
-        for (const Wachtend& w : wachtend) {
-            Uitkomst uit;
-            o.begin();
-            try {
-                if (w.rij == 0 || o.haalUitUitgesteld(w.rij)) {
-                    uit.wijzigingen = backend.verwerk(o, uid, w.batch, nu);
-                }
-                o.bevestig();
-            } catch (const Wolkfout& fout) {
-                o.draaiTerug();
-                // Failed otherwise than on the lock: not tried again, at the next opening neither.
-                if (w.rij != 0) {
-                    o.haalUitUitgesteld(w.rij);
-                }
-                uit.fout = fout;
-            }
-            uitkomsten.append(std::move(uit));
-        }
-        o.bevestig();
-    } catch (const Wolkfout&) {
-        o.draaiTerug();
-        throw;
-    }
-    return uitkomsten;
-}
-
-QList<Documentdatabank::Wachtend> Documentdatabank::wachtende(QString& alleen) const {
-    QList<Wachtend> alle;
-    alle.reserve(m_uitgesteld.size());
-    for (const Openstaand& batch : m_uitgesteld) {
-        alle.append({batch.uitgesteldRij, batch.batch});
-    }
-    alle.resize(samenTeBewaren(alle, alleen));
-    return alle;
-}
-
-// Gives how many went (each its completion), none when the store is busy still, and 0 when the commit
-// failed and nothing went.
-std::optional<qsizetype> Documentdatabank::bewaarSamen(int wachtMs) {
-    if (!m_opslag) {
-        return 0;
-    }
-    QString alleen;
-    const QList<Wachtend> samen = wachtende(alleen);
-    std::optional<QList<Uitkomst>> uitkomsten;
-    try {
-        uitkomsten = bewaarInEen(*m_opslag, *m_backend, m_uid, samen, alleen, wachtMs);
-    } catch (const Wolkfout& fout) {
-        qWarning().noquote() << u"[Wolk] wachtende wijzigingen niet samen bewaard: "_s +
-                                    Documentpad::zonderGedeeldeSleutels(fout.melding());
-        return 0;
-    }
-    if (!uitkomsten) {
-        return std::nullopt;
-    }
-    meldUitkomsten(*uitkomsten);
-    return uitkomsten->size();
-}
-
-void Documentdatabank::meldUitkomsten(QList<Uitkomst>& uitkomsten) {
-    for (qsizetype i = 0; i < uitkomsten.size(); ++i) {
-        Openstaand& batch = m_uitgesteld[i];
-        Uitkomst& uit = uitkomsten[i];
-        if (uit.fout) {
-            qWarning().noquote() << u"[Wolk] apart bewaarde wijziging niet bewaard: "_s +
-                                        Documentpad::zonderGedeeldeSleutels(uit.fout->melding());
-        } else {
-            verwerkWijzigingen(uit.wijzigingen);
-        }
-        meldLater(std::move(batch.voltooiing), std::move(uit.fout));
-    }
-    planIndexbouw();
-}
-
-// Many writes that waited go in off the window's thread, on a connection of their own: there the commit
-// syncs as long as it takes while the window answers. Once the window's connection found the lock free;
-// the store's readers wait for the outcome (`opslag`), so that no read sees them both stored and still
-// pending. Whether it started.
-bool Documentdatabank::beginOpname(int wachtMs) {
-    QString alleen;
-    QList<Wachtend> samen = wachtende(alleen);
-    try {
-        if (!m_opslag->probeerBegin(wachtMs, alleen)) {
-            return false;
-        }
-        m_opslag->draaiTerug();
-    } catch (const Wolkfout&) {
-        // The window's own try says why.
-        return false;
-    }
-    m_opnameStop->store(false);
-    m_opnameLoopt = true;
-    m_opname = QtConcurrent::run(m_opnamepoel,
-                                 [account = accountbestand(m_map, m_uid), gedeeld = gedeeldbestand(m_map),
-                                  uid = m_uid, backend = m_backend.get(), stop = m_opnameStop,
-                                  samen = std::move(samen), alleen]() -> Opnameuitslag {
-                                     Opnameuitslag uit;
-                                     try {
-                                         const std::unique_ptr<Documentopslag> o =
-                                             Documentopslag::voorUitgesteld(account, gedeeld, stop.get());
-                                         uit.uitkomsten =
-                                             bewaarInEen(*o, *backend, uid, samen, alleen, 60000);
-                                     } catch (const Wolkfout& fout) {
-                                         uit.fout = fout;
-                                     }
-                                     return uit;
-                                 });
-    // Only its own outcome: one a read took already may have a successor under way, not to wait for.
-    auto* wachter = new QFutureWatcher<Opnameuitslag>(this);
-    connect(wachter, &QFutureWatcher<Opnameuitslag>::finished, this,
-            [this, wachter, nummer = ++m_opnamenummer] {
-                wachter->deleteLater();
-                if (nummer == m_opnamenummer) {
-                    neemOpnameOp();
-                }
-            });
-    wachter->setFuture(m_opname);
-    return true;
-}
-
-void Documentdatabank::neemOpnameOp() {
-    if (!m_opnameLoopt) {
-        return;
-    }
-    m_opname.waitForFinished();
-    Opnameuitslag uit = m_opname.result();
-    m_opname = {};
-    m_opnameLoopt = false;
-    if (uit.fout) {
-        qWarning().noquote() << u"[Wolk] wachtende wijzigingen niet samen bewaard: "_s +
-                                    Documentpad::zonderGedeeldeSleutels(uit.fout->melding());
-        // The window's connection next, one by one: each its own outcome.
-        m_opnameMislukt = true;
-    } else if (uit.uitkomsten) {
-        meldUitkomsten(*uit.uitkomsten);
-        m_uitgesteld.remove(0, uit.uitkomsten->size());
-        vernieuwLuisteraars();
-        meldWachters();
-        if (m_uitgesteld.isEmpty() && m_opslag) {
-            m_opslag->ruimUitgesteldOp();
-        }
-    }
-    if (!m_uitgesteld.isEmpty() && !m_beeindigd && !m_rondtAf) {
-        planUitgesteld();
-    }
-}
-
-void Documentdatabank::rondUitgesteldAf() {
-    if (m_uitgesteld.isEmpty() || !m_opslag) {
-        return;
-    }
-    const QScopedValueRollback vast(m_rondtAf, true);
-    // The writes off the window's thread first: their wait for the lock ends, their commit does not.
-    if (m_opnameLoopt) {
-        m_opnameStop->store(true);
-        neemOpnameOp();
-    }
-    // On disk first, synced: an end that cuts the wait below short (the session's, a second signal)
-    // loses nothing.
-    stelApart();
-    // What is in that file is safe there: one try without a wait. Only what stayed in memory waits.
-    const bool opSchijf = std::all_of(m_uitgesteld.cbegin(), m_uitgesteld.cend(),
-                                      [](const Openstaand& batch) { return batch.uitgesteldRij != 0; });
-    bewaarUitgesteld(opSchijf ? 0 : laatsteWachtMs);
-    qsizetype bewaard = 0;
-    for (Openstaand& batch : m_uitgesteld) {
-        if (batch.uitgesteldRij != 0) {
-            ++bewaard;
-            meldLater(std::move(batch.voltooiing), std::nullopt);
-            continue;
-        }
-        qCritical().noquote()
-            << u"[Wolk] Niet bewaard: %1 wijziging(en) van %2, het bestand bleef bezet."_s.arg(
-                   QString::number(batch.batch.size()), Documentpad::vermeldbaar(batch.batch.value(0).pad()));
-        meldLater(std::move(batch.voltooiing),
-                  Wolkfout::databank(Wolkfout::intern,
-                                     u"De gegevens op deze computer konden niet bewerkt worden: "
-                                     u"database is locked"_s));
-    }
-    if (bewaard > 0) {
-        qWarning().noquote()
-            << u"[Wolk] %1 wijziging(en) wachtten nog op het slot van een ander programma; ze "
-               u"staan apart naast de gegevens en gaan bij de volgende opening erin."_s.arg(bewaard);
-    }
-    m_uitgesteld.clear();
-    meldWachters();
-}
-
-// A write that failed otherwise than on the lock is not tried again, at the next opening neither.
-void Documentdatabank::vergeetApartGezette(Documentopslag& o, const Openstaand& batch, const Wolkfout& fout) {
-    if (batch.uitgesteldRij == 0) {
-        return;
-    }
-    qWarning().noquote() << u"[Wolk] apart bewaarde wijziging niet bewaard: "_s +
-                                Documentpad::zonderGedeeldeSleutels(fout.melding());
-    try {
-        o.begin();
-        o.haalUitUitgesteld(batch.uitgesteldRij);
-        o.bevestig();
-    } catch (const Wolkfout&) {
-        o.draaiTerug();
-    }
 }
 
 void Documentdatabank::wachtOpOpenstaandeWijzigingen(Voltooiing klaar) {

@@ -16,6 +16,8 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <atomic>
+#include <chrono>
+#include <limits>
 #include <utility>
 
 #include <sqlite3.h>
@@ -50,6 +52,15 @@ std::atomic<int> bouwersMetSlot{0};
 constexpr int gewoneWachttijdMs = 5000;
 // How long a build waits on another connection's read lock before that counts as the other's hold.
 constexpr int leesmomentMs = 20;
+// When a write transaction of this process (not a build's) last began or ended, on the steady clock: a
+// build keeps its steps small for a while after it.
+std::atomic<qint64> laatsteSchrijverNs{std::numeric_limits<qint64>::min() / 2};
+
+qint64 nuNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // The open stores, for laatCachesLos.
 QMutex geopendSlot;
@@ -221,6 +232,16 @@ bool Documentopslag::schrijverWacht() {
     return wachtendeSchrijvers.load() > 0;
 }
 
+void Documentopslag::merkSchrijver() const {
+    if (!m_bouwt) {
+        laatsteSchrijverNs = nuNs();
+    }
+}
+
+qint64 Documentopslag::sindsSchrijverNs() {
+    return nuNs() - laatsteSchrijverNs.load();
+}
+
 void Documentopslag::laatSlotLos() {
     if (m_houdtSlot) {
         m_houdtSlot = false;
@@ -238,6 +259,12 @@ void Documentopslag::laatSchrijversVoor() {
 // first write cannot wait for another connection's (SQLite answers "database is locked" at once).
 void Documentopslag::begin() {
     if (m_diepte > 0) {
+        // Outside the transaction a savepoint would begin another one, which nothing locked at its start.
+        if (transactieVerloren()) {
+            throw Wolkfout::databank(
+                Wolkfout::intern, u"De gegevens op deze computer konden niet bewerkt worden: de transactie "
+                                  u"is al teruggedraaid."_s);
+        }
         voerUit(u"SAVEPOINT s%1"_s.arg(++m_diepte));
         return;
     }
@@ -255,7 +282,7 @@ bool Documentopslag::probeerBegin(int wachtMs, const QString& alleen) {
     }
     // Another connection may have indexed a field since.
     m_indexen.clear();
-    if (m_apart) {
+    if (m_bouwt) {
         // A build begins nothing while a writer of this process waits for the lock: that one would
         // wait for the build's commit as well as for what it waits for now.
         QElapsedTimer voor;
@@ -265,7 +292,9 @@ bool Documentopslag::probeerBegin(int wachtMs, const QString& alleen) {
         }
     }
     const int gewoon = std::exchange(m_wachttijd, wachtMs);
-    if (!m_apart) {
+    // The writes that waited, stored on a thread of their own, are the window's as well.
+    merkSchrijver();
+    if (!m_bouwt) {
         ++wachtendeSchrijvers;
     }
     char* fout = nullptr;
@@ -283,7 +312,7 @@ bool Documentopslag::probeerBegin(int wachtMs, const QString& alleen) {
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         }
     }
-    if (!m_apart) {
+    if (!m_bouwt) {
         --wachtendeSchrijvers;
     }
     m_wachttijd = gewoon;
@@ -309,6 +338,7 @@ void Documentopslag::bevestig() {
         voerUit(u"COMMIT"_s);
         --m_diepte;
         laatSlotLos();
+        merkSchrijver();
         return;
     }
     voerUit(u"RELEASE s%1"_s.arg(m_diepte--));
@@ -322,14 +352,27 @@ void Documentopslag::draaiTerug() {
     m_indexen.clear();
     if (m_diepte == 1) {
         --m_diepte;
-        const auto los = qScopeGuard([this] { laatSlotLos(); });
+        const auto los = qScopeGuard([this] {
+            merkSchrijver();
+            laatSlotLos();
+        });
         // SQLite may have ended the transaction itself after an I/O error.
         if (!sqlite3_get_autocommit(m_db)) {
             voerUit(u"ROLLBACK"_s);
         }
         return;
     }
+    // A full disk or an I/O error may have made SQLite roll the whole transaction back, its savepoints
+    // with it: the outermost `draaiTerug` ends it here.
+    if (transactieVerloren()) {
+        --m_diepte;
+        return;
+    }
     voerUit(u"ROLLBACK TO s%1; RELEASE s%1"_s.arg(m_diepte--));
+}
+
+bool Documentopslag::transactieVerloren() const {
+    return m_diepte > 0 && sqlite3_get_autocommit(m_db) != 0;
 }
 
 std::optional<QCborMap> Documentopslag::lees(const QString& collectie, const QString& id) {

@@ -119,6 +119,9 @@ public:
     bool probeerBegin(int wachtMs, const QString& alleen = {});
     void bevestig();
     void draaiTerug();
+    // Whether SQLite rolled the transaction back itself (a full disk, an I/O error): what still runs in it
+    // would be committed on its own. The outermost `draaiTerug` ends it.
+    bool transactieVerloren() const;
 
     // Changes with every commit of another connection to the shared file, not with this one's own.
     qint64 gedeeldeVersie();
@@ -139,8 +142,13 @@ public:
     // being locked; gives their rows. Outside a transaction. Throws Wolkfout.
     QList<qint64> stelUit(const QList<QByteArray>& batches);
     // Inside a transaction: whether the row was there to take out (another connection on the account
-    // may have stored it already, in a commit of its own).
+    // may have stored it already, in a commit of its own). Throws Wolkfout when no such file is attached,
+    // or it is no longer the one at its path: that says nothing of the row.
     bool haalUitUitgesteld(qint64 rij);
+    // When the file attached here is no longer the one at its path (deleted, or another put in its
+    // place, by a sync or clean-up tool): the rows still in it, and it is detached. None while it is, or
+    // none is attached.
+    std::optional<QSet<qint64>> verlorenUitgesteld();
     // Removes the file once it holds nothing; outside a transaction.
     void ruimUitgesteldOp();
     // A connection of its own for storing those writes on another thread, that file attached when it
@@ -158,6 +166,7 @@ private:
     bool koppelUitgesteld(bool maken);
     bool ontkoppelUitgesteld();
     bool heeftUitgesteldeVorm();
+    bool uitgesteldVerplaatst();
     bool zetUitgesteldApart(const QString& reden);
     sqlite3_stmt* opdracht(const QString& sql);
     void voerUit(const QString& sql);
@@ -187,6 +196,10 @@ private:
     void perVeld(const QString& sql, const QString& collectie, const QStringList& velden);
     static int wachtOpSlot(void* opslag, int keer);
     static bool schrijverWacht();
+    // A write transaction of this process, not a build's, begins or ends: the build's steps stay small
+    // for a while.
+    void merkSchrijver() const;
+    static qint64 sindsSchrijverNs();
     static void laatSchrijversVoor();
     void laatSlotLos();
     // Whether a build ends its step here: a writer of this process waits, or the build is to stop.
@@ -213,8 +226,12 @@ private:
     QString m_bouwschema;
     // Whether the build's last step gave way to a writer before it began.
     bool m_geweken = false;
-    // Since a writer of this process last ended a step of the build.
-    QElapsedTimer m_naSchrijver;
+    // A build's connection (`indexeerApart`); the transactions of the others are this process's writes.
+    bool m_bouwt = false;
+    // The most pages the build's next step writes; 0 before its first.
+    qint64 m_stapgrens = 0;
+    // Since this connection began building.
+    QElapsedTimer m_bouwSinds;
     QHash<QString, sqlite3_stmt*> m_opdrachten;
     int m_diepte = 0;
     bool m_uitgesteldGekoppeld = false;

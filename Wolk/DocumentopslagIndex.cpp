@@ -154,7 +154,7 @@ bool Documentopslag::bouwStopt() const {
 }
 
 bool Documentopslag::stapVoorbij() const {
-    return bouwStopt() || (m_apart && schrijverWacht());
+    return bouwStopt() || (m_bouwt && schrijverWacht());
 }
 
 void Documentopslag::bouwAf(const QString& schema, const QString& collectie) {
@@ -205,12 +205,16 @@ constexpr qint64 stapduurNs = 250'000'000;
 // syncs weigh most, so its commit costs the writer about a plain one. A larger step gives way
 // unwritten: it rolls back, and nothing of it has reached the file.
 constexpr qint64 kleinestap = 256;
-// For so long after a writer ended a step, steps stay that small: writes that follow closely (a
-// teacher typing) wait for such a commit, and the build gets on between them rather than undo its
-// work at each. Otherwise a step is bounded by the
-// page cache (three quarters of it, beside the pages it reads), so that none of it reaches the file
-// before its commit.
-constexpr qint64 kleinNaSchrijverNs = 250'000'000;
+// For so long after a write of this process, steps of a build in the background stay that small: a
+// write that meets a step as it commits waits for all of it, and writes that follow closely (a teacher
+// typing) wait for such a commit at most, while the build gets on between them rather than undo its work
+// at each. Such a build begins that small as well (the teacher may write as soon as the window opens).
+// Only while nobody writes do its steps grow, doubling, up to the page cache (three quarters of it,
+// beside the pages it reads), so that none of it reaches the file before its commit. A query's build,
+// whose answer the window waits for, stays small only a quarter of a second after a write made since it
+// began, and then takes such steps at once.
+constexpr qint64 kleinNaSchrijverNs = 2'000'000'000;
+constexpr qint64 vraagKleinNaSchrijverNs = 250'000'000;
 // Counting them costs a system call: a step does so once a millisecond.
 constexpr qint64 telElkeNs = 1'000'000;
 // The leftover entries one statement clears, between which a step looks whether to end.
@@ -271,9 +275,21 @@ bool Documentopslag::indexeerStap(const QString& schema, const QString& collecti
         QElapsedTimer klok;
         klok.start();
         const qint64 paginasVooraf = paginas(schema);
-        const qint64 grens = m_naSchrijver.isValid() && m_naSchrijver.nsecsElapsed() < kleinNaSchrijverNs
-                                 ? kleinestap
-                                 : cachepaginas(schema) * 3 / 4;
+        const qint64 groot = cachepaginas(schema) * 3 / 4;
+        // A query's build heeds the writes made since it began (an import just before it is done
+        // writing); one in the background heeds the window from its start.
+        const qint64 sindsSchrijver = sindsSchrijverNs();
+        const qint64 gebouwd = m_bouwSinds.nsecsElapsed();
+        const bool klein = m_voorrang ? sindsSchrijver < kleinNaSchrijverNs || gebouwd < kleinNaSchrijverNs
+                                      : sindsSchrijver < vraagKleinNaSchrijverNs && sindsSchrijver < gebouwd;
+        if (klein) {
+            m_stapgrens = kleinestap;
+        } else if (m_voorrang && m_stapgrens > 0) {
+            m_stapgrens = std::min(groot, 2 * m_stapgrens);
+        } else {
+            m_stapgrens = groot;
+        }
+        const qint64 grens = m_stapgrens;
         qint64 geteld = 0;
         bool voorSchrijver = false;
         // At least one document or part goes in a step, so that a build gets on among many writes.
@@ -406,7 +422,6 @@ bool Documentopslag::indexeerStap(const QString& schema, const QString& collecti
         // A writer that came since, too, finds the step unwritten, or one whose commit costs about a
         // plain one.
         if (m_diepte == 1 && !bouwStopt() && (voorSchrijver || stapVoorbij())) {
-            m_naSchrijver.start();
             if (paginas(schema) - paginasVooraf > kleinestap) {
                 draaiTerug();
                 return true;
@@ -454,6 +469,8 @@ QStringList Documentopslag::indexeerApart(const QString& accountbestand, const Q
                                           const QMap<QString, QStringList>& velden,
                                           const std::atomic<bool>* stop, const std::atomic<int>* voorrang) {
     Documentopslag opslag(accountbestand, gedeeldbestand, true);
+    opslag.m_bouwt = true;
+    opslag.m_bouwSinds.start();
     opslag.m_stop = stop;
     opslag.m_voorrang = voorrang;
     // Waits as long as a query would rather wait than fail: another program's transaction.

@@ -203,10 +203,18 @@ QList<qint64> Documentopslag::stelUit(const QList<QByteArray>& batches) {
 }
 
 bool Documentopslag::haalUitUitgesteld(qint64 rij) {
-    // Another connection on the same account may have stored it and taken it out already.
-    if (!m_uitgesteldGekoppeld) {
-        return false;
+    // Without the file the row was put in, its absence would say it was stored when nobody stored it.
+    if (!m_uitgesteldGekoppeld || uitgesteldVerplaatst()) {
+        throw Wolkfout::databank(
+            Wolkfout::intern, u"De gegevens op deze computer konden niet bewaard worden: het bestand met de "
+                              u"wachtende wijzigingen is weggehaald of vervangen."_s);
     }
+    if (m_diepte == 0 || transactieVerloren()) {
+        throw Wolkfout::databank(
+            Wolkfout::intern,
+            u"Een wachtende wijziging uit haar bestand halen kan alleen in een transactie."_s);
+    }
+    // Another connection on the same account may have stored it and taken it out already.
     sqlite3_stmt* st = opdracht(u"DELETE FROM uitgesteld.wachtrij WHERE nummer=?1"_s);
     Terugzetter t{st};
     sqlite3_bind_int64(st, 1, rij);
@@ -216,8 +224,46 @@ bool Documentopslag::haalUitUitgesteld(qint64 rij) {
     return sqlite3_changes(m_db) > 0;
 }
 
+// SQLite's own test: the file it has open is no longer the one its name leads to.
+bool Documentopslag::uitgesteldVerplaatst() {
+    int verplaatst = 0;
+    return m_uitgesteldGekoppeld &&
+           sqlite3_file_control(m_db, "uitgesteld", SQLITE_FCNTL_HAS_MOVED, &verplaatst) == SQLITE_OK &&
+           verplaatst != 0;
+}
+
+// The rows still in the file it has open are those no connection stored: every commit that stores one
+// takes its row out of that file. The file itself cannot be written any more (SQLite refuses a file
+// that moved), nor read by anyone else.
+std::optional<QSet<qint64>> Documentopslag::verlorenUitgesteld() {
+    if (!uitgesteldVerplaatst()) {
+        return std::nullopt;
+    }
+    // Read whole, or not at all: a row missed would pass for one stored.
+    QSet<qint64> rijen;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_db, "SELECT nummer FROM uitgesteld.wachtrij", -1, &st, nullptr) != SQLITE_OK) {
+        faal(u"gelezen"_s);
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        rijen.insert(sqlite3_column_int64(st, 0));
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_DONE) {
+        faal(u"gelezen"_s);
+    }
+    ontkoppelUitgesteld();
+    return rijen;
+}
+
 void Documentopslag::ruimUitgesteldOp() {
     if (!m_uitgesteldGekoppeld || m_diepte > 0) {
+        return;
+    }
+    // What lies at its path now is not this one's to remove.
+    if (uitgesteldVerplaatst()) {
+        ontkoppelUitgesteld();
         return;
     }
     bool leeg = false;

@@ -4,9 +4,12 @@
 // each entry lands elsewhere in the index. On 150,000 and 450,000 lessons, each round from the field
 // unindexed; then the same with a note written 50 ms into the build, with the window's longest pause
 // meanwhile (a timer of 10 ms keeps its event loop busy), set against a plain commit on the same disk
-// (one row in a file of its own with the store's settings). Without arguments it runs itself once more
+// (one row in a file of its own with the store's settings); and on the normal disk notes written every
+// 100 ms for 3 s from the moment a database opens on the store, which builds the field its caller named
+// ahead in the background meanwhile (on 699,000 lessons too). Without arguments it runs itself once more
 // with every fsync and fdatasync slowed to 50 ms (`tragesync`, LD_PRELOAD), as on a network share or
-// a USB stick. `indexbouwmeting AANTAL [traag]` times one size in this process.
+// a USB stick. `indexbouwmeting AANTAL [traag] [notities]` times one size in this process (`notities`:
+// only the notes after the opening).
 #include "Handverbinding.h"
 #include "Meting.h"
 
@@ -17,7 +20,9 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -91,7 +96,66 @@ double gewoneCommit(const QString& pad) {
     return mediaan(tijden);
 }
 
-bool meetEen(int aantal, bool traag) {
+// The window opened on the store, whose caller named the field ahead: the store builds it in the
+// background from its first read on, while a note is written every 100 ms for 3 s; the longest wait of
+// a round until stored, ten rounds, each from the field unindexed and a database of its own; with the
+// longest of all and how many rounds passed 50 ms.
+bool notitiesNaDeOpening(Meetdatabank& meting, Bestand& bestand, const QString& lessenpad,
+                         const QString& omvang, qsizetype verwacht) {
+    bool goed = true;
+    QList<double> langste;
+    int nummer = 0;
+    for (int r = 0; r < herhalingen(10); ++r) {
+        bestand.terug();
+        Documentdatabank db(meting.map.path(), &meting.aanmelding);
+        db.indexeerVooraf(lessenpad, {u"inschrijvingId"_s});
+        const QString notities = u"leerkrachten/"_s + meting.uid + u"/notities/"_s;
+        goed &=
+            klopt(wacht(db.document(notities + u"begin"_s).haalOp()).bestaat(), "de opslag ging niet open");
+        double ronde = 0;
+        int open = 0;
+        QElapsedTimer sinds;
+        sinds.start();
+        QTimer schrijver;
+        schrijver.callOnTimeout([&] {
+            if (sinds.elapsed() >= 3000) {
+                schrijver.stop();
+                return;
+            }
+            ++open;
+            auto klok = std::make_shared<QElapsedTimer>();
+            klok->start();
+            db.document(notities + u"n%1"_s.arg(++nummer))
+                .zet({{u"tekst"_s, u"Volgende week de tweede beweging"_s}},
+                     [&, klok](const std::optional<Wolkfout>& fout) {
+                         ronde = std::max(ronde, ms(*klok));
+                         --open;
+                         goed &= klopt(!fout, "de notitie werd niet bewaard");
+                     });
+        });
+        schrijver.start(100);
+        while (schrijver.isActive() || open > 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        langste.append(ronde);
+        // The build done before the next round drops the field again.
+        goed &= klopt(
+            wacht(db.collectie(lessenpad).waarGelijkAan(u"inschrijvingId"_s, u"inschrijving-0003"_s).haalOp())
+                    .aantal() == verwacht,
+            "de vraag vond de lessen van de inschrijving niet");
+    }
+    meldRij(u"een notitie elke 100 ms, 3 s lang vanaf de opening, de index op de achtergrond opgebouwd, "
+            u"langste wachttijd; %1"_s.arg(omvang),
+            langste, {}, u"< 50 ms"_s);
+    std::printf("de langste van alle rondes: %.1f ms; boven 50 ms: %lld van %lld\n",
+                *std::max_element(langste.cbegin(), langste.cend()),
+                static_cast<long long>(
+                    std::count_if(langste.cbegin(), langste.cend(), [](double t) { return t > 50; })),
+                static_cast<long long>(langste.size()));
+    std::fflush(stdout);
+    return goed;
+}
+
+bool meetEen(int aantal, bool traag, bool alleenNotities = false) {
     const int rondes = herhalingen(3);
     Meetdatabank meting;
     const QString lessenpad = u"leerkrachten/"_s + meting.uid + u"/lessen"_s;
@@ -114,6 +178,9 @@ bool meetEen(int aantal, bool traag) {
     };
     // Each enrolment as often: the sizes are multiples of their number.
     const qsizetype verwacht = aantal / inschrijvingen;
+    if (alleenNotities) {
+        return notitiesNaDeOpening(meting, bestand, lessenpad, omvang, verwacht);
+    }
 
     QList<double> bouw;
     for (int r = 0; r < rondes; ++r) {
@@ -170,6 +237,9 @@ bool meetEen(int aantal, bool traag) {
     meldRij(u"die notitie tot bewaard; %1"_s.arg(omvang), wachten, {}, doel);
     meldRij(u"de vraag met die notitie; %1"_s.arg(omvang), metNotitie, {}, u""_s);
     std::printf("een gewone commit op deze schijf: %.1f ms\n", commit);
+    if (!traag) {
+        goed &= notitiesNaDeOpening(meting, bestand, lessenpad, omvang, verwacht);
+    }
     return goed;
 }
 
@@ -179,13 +249,18 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList argumenten = app.arguments();
     if (argumenten.size() > 1) {
-        return meetEen(argumenten.at(1).toInt(), argumenten.contains(u"traag"_s)) ? 0 : 1;
+        return meetEen(argumenten.at(1).toInt(), argumenten.contains(u"traag"_s),
+                       argumenten.contains(u"notities"_s))
+                   ? 0
+                   : 1;
     }
     const QList<int> aantallen = kleineMeting() ? QList<int>{3000} : QList<int>{150000, 450000};
     bool goed = true;
     for (const int aantal : aantallen) {
         goed &= meetEen(aantal, false);
     }
+    // The notes after the opening on a larger store as well.
+    goed &= meetEen(kleineMeting() ? 6000 : 699000, false, true);
     // Each slowed size in a process of its own, the library loaded beside what is loaded already
     // (libfaketime, under scripts/metingen.sh).
     for (const int aantal : aantallen) {

@@ -2,9 +2,11 @@
 // equality query that returns 2,000 of them, one write delivered to 10 listeners, and single saves
 // each in a transaction of its own (what a teacher's save costs, sync to disk included); then plain
 // SQLite doing the same writes and reads with the same journal and sync settings, for the ratio.
-// Every side is timed several times, the batched writes each time on fresh files. Last, 200 saves that
-// waited for another program's write lock: the window's longest pause from the moment it lets go until
-// they are stored.
+// Every side is timed several times, the batched writes each time on fresh files. Last, one save and
+// 200 saves that waited for another program's write lock, and a note written while those 200 are
+// stored: the window's longest pause from the moment it lets go until they are stored, beside a plain
+// commit; then the same once more in a process of its own with every fsync and fdatasync slowed to
+// 50 ms (`tragesync`, LD_PRELOAD). `wolkmeting slot [traag]` times those rows alone in this process.
 #include "Handverbinding.h"
 #include "Meting.h"
 
@@ -12,6 +14,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -153,9 +157,17 @@ private:
 };
 
 // Another program's write transaction on the account's file, as a backup or sync tool holds one; then
-// 200 saves of a lesson, which wait for it. Timed from its end until every save is stored: the longest
-// pause of the event loop, which a timer of 1 ms keeps busy.
-double langstePauzeNaHetSlot() {
+// `bewaringen` saves of a lesson, which wait for it. Timed from its end until every save is stored: the
+// longest pause of the event loop, which a timer of 1 ms keeps busy. With `notitie`, the window writes a
+// note 50 ms after the lock went, while the saves that waited are being stored: also how long that call
+// took and its wait until stored.
+struct Slotpauze {
+    double langste = 0;
+    double oproep = 0;
+    double bewaard = 0;
+};
+
+Slotpauze langstePauzeNaHetSlot(int bewaringen, bool notitie) {
     Meetdatabank meting;
     Documentdatabank& db = meting.db;
     const auto lessen = db.collectie(u"leerkrachten/"_s + meting.uid + u"/lessen"_s);
@@ -165,34 +177,106 @@ double langstePauzeNaHetSlot() {
                         SQLITE_OPEN_READWRITE);
     slot.voerUit("BEGIN IMMEDIATE");
     int bewaard = 0;
-    for (int i = 0; i < wachtendeBewaringen; ++i) {
+    for (int i = 0; i < bewaringen; ++i) {
         lessen.document(u"les-000000"_s)
             .zetSamen({{u"onderwerp"_s, u"Bewaring %1"_s.arg(i)}}, [&](const std::optional<Wolkfout>& fout) {
                 meldFout(fout);
                 ++bewaard;
             });
     }
+    Slotpauze uit;
     QElapsedTimer sinds;
-    double langste = 0;
     QTimer tik;
     tik.setInterval(1);
     QObject::connect(&tik, &QTimer::timeout, [&] {
-        langste = std::max(langste, ms(sinds));
+        uit.langste = std::max(uit.langste, ms(sinds));
         sinds.start();
+    });
+    QElapsedTimer notitieklok;
+    const int verwacht = bewaringen + (notitie ? 1 : 0);
+    QTimer later;
+    later.setSingleShot(true);
+    QObject::connect(&later, &QTimer::timeout, [&] {
+        notitieklok.start();
+        db.document(u"leerkrachten/"_s + meting.uid + u"/notities/tijdens"_s)
+            .zet({{u"tekst"_s, u"Volgende week de tweede beweging"_s}},
+                 [&](const std::optional<Wolkfout>& fout) {
+                     meldFout(fout);
+                     uit.bewaard = ms(notitieklok);
+                     ++bewaard;
+                 });
+        uit.oproep = ms(notitieklok);
     });
     tik.start();
     slot.voerUit("COMMIT");
     sinds.start();
-    while (bewaard < wachtendeBewaringen)
+    if (notitie)
+        later.start(50);
+    while (bewaard < verwacht)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    langste = std::max(langste, ms(sinds));
-    return langste;
+    uit.langste = std::max(uit.langste, ms(sinds));
+    return uit;
+}
+
+// One row in a file of its own with the store's settings, five times: the median.
+double gewoneCommit(const QString& pad) {
+    Handverbinding db(pad, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    db.voerUit(pragmas);
+    db.voerUit("CREATE TABLE t(x)");
+    QList<double> tijden;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer klok;
+        klok.start();
+        db.voerUit("BEGIN IMMEDIATE; INSERT INTO t VALUES(1); COMMIT");
+        tijden.append(ms(klok));
+    }
+    return mediaan(tijden);
+}
+
+// The window's longest pause once another program lets go of the lock after one save waited, after 200,
+// and with a note written while those 200 are stored; beside a plain commit on the same disk.
+void meetHetSlot(bool traag) {
+    QTemporaryDir map;
+    const double commit = gewoneCommit(map.filePath(u"gewoon.sqlite"_s));
+    const int keer = herhalingen(traag ? 2 : 3);
+    const QString schijf = traag ? u"; elke sync 50 ms trager"_s : QString();
+    const QString twee =
+        traag ? u"≤ 2× een gewone commit (%1 ms)"_s.arg(2 * commit, 0, 'f', 0) : u"< 50 ms"_s;
+    QList<double> een;
+    QList<double> alle;
+    QList<double> tijdens;
+    QList<double> oproep;
+    QList<double> bewaard;
+    for (int r = 0; r < keer; ++r) {
+        een.append(langstePauzeNaHetSlot(1, false).langste);
+        alle.append(langstePauzeNaHetSlot(wachtendeBewaringen, false).langste);
+        const Slotpauze metNotitie = langstePauzeNaHetSlot(wachtendeBewaringen, true);
+        tijdens.append(metNotitie.langste);
+        oproep.append(metNotitie.oproep);
+        bewaard.append(metNotitie.bewaard);
+    }
+    meldRij(u"1 bewaring die op het slot van een ander programma wachtte, langste pauze%1"_s.arg(schijf), een,
+            {}, twee);
+    meldRij(u"200 bewaringen die op het slot van een ander programma wachtten, langste pauze%1"_s.arg(schijf),
+            alle, {}, traag ? u"≤ een gewone commit (%1 ms)"_s.arg(commit, 0, 'f', 0) : u"< 50 ms"_s);
+    meldRij(u"een notitie 50 ms nadat het slot ging, terwijl die 200 bewaard worden, langste pauze%1"_s.arg(
+                schijf),
+            tijdens, {}, twee);
+    meldRij(u"die notitie: de oproep%1"_s.arg(schijf), oproep, {}, u""_s);
+    meldRij(u"die notitie tot bewaard%1"_s.arg(schijf), bewaard, {}, u""_s);
+    std::printf("een gewone commit op deze schijf: %.1f ms\n", commit);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // `slot [traag]`: the lock's rows alone (`traag` only names them; the library is loaded by whoever
+    // starts it).
+    if (app.arguments().size() > 1 && app.arguments().at(1) == u"slot"_s) {
+        meetHetSlot(app.arguments().contains(u"traag"_s));
+        return 0;
+    }
     const int keer = herhalingen(5);
     bool goed = true;
 
@@ -277,11 +361,20 @@ int main(int argc, char** argv) {
     }
     meldRij(u"één document bewaren, eigen transactie, vs gewone SQLite"_s, los, gewoonLos, u"—"_s);
 
-    QList<double> pauzes;
-    for (int r = 0; r < herhalingen(3); ++r)
-        pauzes.append(langstePauzeNaHetSlot());
-    meldRij(u"200 bewaringen die op het slot van een ander programma wachtten, langste pauze"_s, pauzes, {},
-            u"—"_s);
+    meetHetSlot(false);
     std::printf("minimum / mediaan; schrijven %d keer op nieuwe bestanden\n", keer);
+    // The same with every sync slowed, in a process of its own with the library loaded beside what is
+    // loaded already (libfaketime, under scripts/metingen.sh).
+    QProcess kind;
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    const QString geladen = omgeving.value(u"LD_PRELOAD"_s);
+    omgeving.insert(u"LD_PRELOAD"_s,
+                    (geladen.isEmpty() ? QString() : geladen + u':') + QStringLiteral(PALVARO_TRAGESYNC));
+    kind.setProcessEnvironment(omgeving);
+    kind.setProcessChannelMode(QProcess::ForwardedChannels);
+    kind.start(QCoreApplication::applicationFilePath(), {u"slot"_s, u"traag"_s});
+    goed &=
+        klopt(kind.waitForFinished(-1) && kind.exitStatus() == QProcess::NormalExit && kind.exitCode() == 0,
+              "de meting op de trage schijf");
     return goed ? 0 : 1;
 }

@@ -89,6 +89,8 @@ struct Bouwteller {
     const QThread* venster = QThread::currentThread();
     std::mutex slot;
     bool synct = false;
+    bool bezig = false;  // a commit syncs
+    qint64 journaal = 0; // what the transaction put in its journal
     qint64 geschreven = 0;
     QList<qint64> commits; // the bytes of each, in order
     int begonnen = 0;
@@ -102,8 +104,12 @@ struct Bouwteller {
         haken.voorSync = [this, syncMs](const QString& pad) {
             if (vanDeBouw()) {
                 const std::lock_guard l(slot);
-                // The journal's first sync begins a commit.
-                begonnen += pad.endsWith(u"-journal"_s) && !synct && geschreven == 0 ? 1 : 0;
+                // The first sync of a journal with pages in it begins a commit (not the one that ends it,
+                // after the journal was emptied).
+                if (pad.endsWith(u"-journal"_s) && journaal > 0 && !bezig) {
+                    ++begonnen;
+                    bezig = true;
+                }
                 synct = synct || pad.endsWith(u".sqlite"_s);
                 // A commit over both files syncs a super-journal (and its folder) as well.
                 superjournalen += pad.contains(u"-mj"_s) ? 1 : 0;
@@ -111,9 +117,10 @@ struct Bouwteller {
             QThread::msleep(syncMs);
         };
         haken.voorSchrijven = [this](const QString& pad, int bytes) {
-            if (vanDeBouw() && pad.endsWith(u".sqlite"_s)) {
+            if (vanDeBouw()) {
                 const std::lock_guard l(slot);
-                geschreven += bytes;
+                geschreven += pad.endsWith(u".sqlite"_s) ? bytes : 0;
+                journaal += pad.endsWith(u".sqlite-journal"_s) ? bytes : 0;
             }
         };
         haken.voorInkorting = [this](const QString& pad, sqlite3_file*, sqlite3_int64 lengte) {
@@ -125,6 +132,8 @@ struct Bouwteller {
                     ++teruggedraaid;
                 }
                 synct = false;
+                bezig = false;
+                journaal = 0;
                 geschreven = 0;
             }
         };
@@ -1314,6 +1323,62 @@ private slots:
             QVERIFY2(n.bytes <= 2 << 20, qPrintable(uitleg));
         }
         QCOMPARE(teller.superjournalen, 0);
+        QCOMPARE(teller.apartgezet, 0);
+    }
+
+    // The fields named ahead are built in the background from the moment the window opens, and the
+    // teacher writes now and then: a write that comes just as a step of that build commits waits for
+    // that commit, which wrote about a megabyte at most (a larger one would hold the window for all of
+    // it), and for no other. Written a good while apart, so that the steps could have grown between.
+    void eenSchrijverTijdensDeBouwOpDeAchtergrond() {
+        schrijfLessenErnaast(100000);
+        Bouwteller teller;
+        teller.installeer(20);
+        const auto opruimen = qScopeGuard([&] {
+            m_db.reset();
+            Bestandslaag::verwijder();
+        });
+        openDatabank();
+        m_db->indexeerVooraf(eigen(u"lessen"_s), {u"inschrijvingId"_s});
+        // The window's first read opens the store, and the build begins.
+        QVERIFY(wacht(m_db->document(eigen(u"lessen/A"_s)).haalOp()).bestaat());
+        int nummer = 0;
+        int fouten = 0;
+        QStringList notities; // the build's commits each waited for, with their bytes
+        bool teGroot = false;
+        QElapsedTimer sinds;
+        sinds.start();
+        int gezien = 0;
+        QTimer schrijver;
+        schrijver.callOnTimeout([&] {
+            // As a commit of the build begins to sync.
+            const int begonnen = std::exchange(gezien, teller.gestart());
+            if (notities.size() >= 5 || sinds.elapsed() < 300 || gezien <= begonnen) {
+                return;
+            }
+            const int voor = teller.geeindigd();
+            m_db->document(eigen(u"notities/n%1"_s.arg(++nummer)))
+                .zet({{u"tekst"_s, u"x"_s}}, [&](const std::optional<Wolkfout>& f) { fouten += f ? 1 : 0; });
+            const std::lock_guard l(teller.slot);
+            QStringList bytes;
+            for (qsizetype i = voor; i < teller.commits.size(); ++i) {
+                bytes.append(QString::number(teller.commits.at(i)));
+                teGroot = teGroot || teller.commits.at(i) > 2 << 20;
+            }
+            teGroot = teGroot || bytes.size() > 1;
+            notities.append(bytes.join(u", "_s));
+            sinds.start();
+        });
+        schrijver.start(1);
+        // Until the build is done, if that comes first.
+        QTRY_VERIFY_WITH_TIMEOUT(notities.size() >= 5 || sinds.elapsed() > 5000, 60000);
+        schrijver.stop();
+        const Zoekresultaat lessen = wacht(
+            m_db->collectie(eigen(u"lessen"_s)).waarGelijkAan(u"inschrijvingId"_s, u"i0003"_s).haalOp());
+        QCOMPARE(lessen.documenten.size(), 33);
+        QCOMPARE(fouten, 0);
+        QVERIFY2(!teGroot, qPrintable(notities.join(u"; "_s)));
+        QVERIFY2(notities.size() >= 3, qPrintable(notities.join(u"; "_s)));
         QCOMPARE(teller.apartgezet, 0);
     }
 

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,7 +26,11 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
@@ -349,10 +354,142 @@ private slots:
         QCOMPARE(apartGezet().size(), 1);
     }
 
-    // Two hundred saves that waited go in a bounded number of commits once the lock goes, not a
-    // commit each (on a slow disk a commit over two files is some thirteen syncs); and the end, with
-    // everything that waits in the file beside, does not wait for the lock it would only wait out.
+    // The file beside the store is deleted, or replaced by one of another form, while writes wait in it
+    // (a sync or clean-up tool on the data folder). None of them is confirmed unless it is stored: once
+    // the lock goes each is stored once, from memory; an end while the lock lasts keeps them in a new
+    // file, which the next opening, in a process of its own, stores.
+    void hetBestandErnaastVerdwijntTerwijlZeWachten_data() {
+        QTest::addColumn<QString>("geval");
+        QTest::addColumn<int>("aantal");
+        QTest::addColumn<bool>("totHetEinde");
+        for (const QString& geval : {u"gewist"_s, u"andere vorm"_s}) {
+            QTest::addRow("%s, een", qPrintable(geval)) << geval << 1 << false;
+            QTest::addRow("%s, drie", qPrintable(geval)) << geval << 3 << false;
+            QTest::addRow("%s, tot het einde", qPrintable(geval)) << geval << 3 << true;
+        }
+    }
+    void hetBestandErnaastVerdwijntTerwijlZeWachten() {
+        QFETCH(QString, geval);
+        QFETCH(int, aantal);
+        QFETCH(bool, totHetEinde);
+        if (const QString kindmap = qEnvironmentVariable("PALVARO_UITGESTELDKIND"); !kindmap.isEmpty()) {
+            Aanmeldclient aanmelding(kindmap, 1000);
+            Documentdatabank db(kindmap, &aanmelding);
+            const QString pad = u"leerkrachten/"_s + aanmelding.huidigeUid() + u"/lessen/L1"_s;
+            QCOMPARE(teller(db, pad),
+                     std::pair(qEnvironmentVariable("PALVARO_UITGESTELDTELLER").toLongLong(), false));
+            return;
+        }
+        Documentdatabank db(m_map->path(), m_aanmelding.get());
+        QCOMPARE(teller(db, les()).first, 0);
+        Slot slot(bestand());
+        QVERIFY(slot.vast());
+        QList<std::optional<Wolkfout>> voltooid;
+        qint64 som = 0;
+        for (int i = 0; i < aantal; ++i) {
+            const qint64 met = qint64(std::pow(10, i));
+            som += met;
+            db.document(les()).werkBij({{u"teller"_s, Veldwaarde::verhoog(met)}},
+                                       [&](const std::optional<Wolkfout>& f) { voltooid.append(f); });
+        }
+        QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), aantal);
+        QVERIFY(QFile::remove(apart()));
+        if (geval == u"andere vorm"_s) {
+            sqlite3* vreemd = nullptr;
+            QCOMPARE(sqlite3_open(apart().toUtf8().constData(), &vreemd), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(vreemd, "CREATE TABLE wachtrij(id INTEGER PRIMARY KEY, inhoud TEXT)",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(vreemd);
+        }
+        // Still shown as they wait.
+        QCOMPARE(teller(db, les()), std::pair(som, true));
+        if (totHetEinde) {
+            wacht(db.beeindig());
+            QTRY_COMPARE(voltooid.size(), aantal);
+            QCOMPARE(voltooid, QList<std::optional<Wolkfout>>(aantal, std::nullopt));
+            QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), aantal);
+        } else {
+            slot.laatLos();
+            QTRY_COMPARE(voltooid.size(), aantal);
+            QCOMPARE(voltooid, QList<std::optional<Wolkfout>>(aantal, std::nullopt));
+            QCOMPARE(teller(db, les()), std::pair(som, false));
+            wacht(db.beeindig());
+        }
+        slot.laatLos();
+
+        QProcess kind;
+        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+        omgeving.insert(u"PALVARO_UITGESTELDKIND"_s, m_map->path());
+        omgeving.insert(u"PALVARO_UITGESTELDTELLER"_s, QString::number(som));
+        kind.setProcessEnvironment(omgeving);
+        kind.setProcessChannelMode(QProcess::ForwardedChannels);
+        QStringList argumenten;
+        // A program of several tests runs each under its class's name, given as its first argument.
+        if (QCoreApplication::applicationName() !=
+            QFileInfo(QCoreApplication::applicationFilePath()).fileName()) {
+            argumenten.append(QCoreApplication::applicationName());
+        }
+        argumenten << u"hetBestandErnaastVerdwijntTerwijlZeWachten:"_s +
+                          QString::fromUtf8(QTest::currentDataTag());
+        kind.start(QCoreApplication::applicationFilePath(), argumenten);
+        QVERIFY(kind.waitForFinished(60000));
+        QCOMPARE(kind.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(kind.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(apart()));
+    }
+
+    // The disk is full by the time the lock goes: the commit of them all fails once, and says why, then
+    // each write on its own, its completion the disk's error; none is stored, and the console says each
+    // thing once (SQLite rolls the whole transaction back itself, no savepoint is left to undo).
+    void eenVolleSchijfAlsHetSlotGaat() {
+        std::atomic<bool> vol = false;
+        Bestandslaag::haken().schrijffout = [&](const QString&) { return vol ? SQLITE_FULL : SQLITE_OK; };
+        Bestandslaag::installeer();
+        const auto weg = qScopeGuard([] { Bestandslaag::verwijder(); });
+        Documentdatabank db(m_map->path(), m_aanmelding.get());
+        QCOMPARE(teller(db, les()).first, 0);
+        Slot slot(bestand());
+        QList<std::optional<Wolkfout>> voltooid;
+        constexpr int aantal = 7;
+        for (int i = 0; i < aantal; ++i) {
+            db.document(les()).werkBij(
+                {{u"teller"_s, Veldwaarde::verhoog(1)}, {u"notitie"_s, QString(3000, u'x')}},
+                [&](const std::optional<Wolkfout>& f) { voltooid.append(f); });
+        }
+        QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), aantal);
+        static QStringList meldingen;
+        meldingen.clear();
+        const QtMessageHandler vorige = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& m) { meldingen.append(m); });
+        const auto terug = qScopeGuard([vorige] { qInstallMessageHandler(vorige); });
+        vol = true;
+        slot.laatLos();
+        QTRY_COMPARE(voltooid.size(), aantal);
+        vol = false;
+        qInstallMessageHandler(vorige);
+        const QString uitleg = meldingen.join(u'\n');
+        for (const std::optional<Wolkfout>& f : std::as_const(voltooid)) {
+            QVERIFY2(f && f->melding().contains(u"full"_s), qPrintable(f ? f->melding() : u"bewaard"_s));
+        }
+        QCOMPARE(teller(db, les()), std::pair(qint64(0), false));
+        QVERIFY2(meldingen.filter(u"niet samen bewaard"_s).size() == 1, qPrintable(uitleg));
+        QVERIFY2(meldingen.filter(u"savepoint"_s).isEmpty(), qPrintable(uitleg));
+        QVERIFY2(meldingen.filter(u"full"_s).size() == meldingen.size(), qPrintable(uitleg));
+        QVERIFY2(meldingen.size() <= aantal + 1, qPrintable(uitleg));
+    }
+
+    // The saves that waited, one or two hundred, go in a bounded number of commits once the lock goes,
+    // not a commit each (on a slow disk a commit over two files is some thirteen syncs), off the
+    // window's thread; and the end, with everything that waits in the file beside, does not wait for
+    // the lock it would only wait out.
+    void veleWachtendeWijzigingenInEnkeleCommits_data() {
+        QTest::addColumn<int>("aantal");
+        QTest::newRow("een") << 1;
+        QTest::newRow("tweehonderd") << 200;
+    }
     void veleWachtendeWijzigingenInEnkeleCommits() {
+        QFETCH(int, aantal);
         // Counted from the moment the lock goes, on the connections opened after this.
         std::atomic<int> syncs = -1;
         std::atomic<int> vanHetVenster = 0;
@@ -374,19 +511,19 @@ private slots:
         int voltooid = 0;
         {
             Slot slot(bestand());
-            for (int i = 0; i < 200; ++i) {
+            for (int i = 0; i < aantal; ++i) {
                 db.document(les()).werkBij({{u"teller"_s, Veldwaarde::verhoog(1)}},
                                            [&](const std::optional<Wolkfout>& f) { voltooid += f ? 0 : 1; });
             }
-            QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), 200);
+            QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), aantal);
             syncs = 0;
             slot.laatLos();
-            QTRY_COMPARE(voltooid, 200);
+            QTRY_COMPARE(voltooid, aantal);
         }
         QVERIFY2(syncs <= 3 * 13, qPrintable(QString::number(syncs)));
         // Synced off the window's thread, which answered meanwhile.
         QCOMPARE(vanHetVenster.load(), 0);
-        QCOMPARE(teller(db, les()), std::pair(qint64(200), false));
+        QCOMPARE(teller(db, les()), std::pair(qint64(aantal), false));
         QVERIFY(!QFileInfo::exists(apart()));
 
         Slot slot(bestand());
@@ -397,6 +534,64 @@ private slots:
         // One try, not five seconds of them.
         QVERIFY2(geweigerd <= 2, qPrintable(QString::number(geweigerd)));
         QCOMPARE(opBestand(apart(), u"SELECT count(*) FROM wachtrij"_s), 1);
+    }
+
+    // A write of the window while the saves that waited are stored off its thread goes behind them at
+    // once, without waiting for their commit (held here at its first sync), nor syncing anything on the
+    // window's thread; it is stored after them, in order, and its completion comes once it is.
+    void eenSchrijfTijdensDeOpname() {
+        std::mutex slot;
+        std::condition_variable signaal;
+        std::atomic<bool> kijk = false;
+        std::atomic<bool> vast = false;
+        bool los = false;
+        bool verlopen = false;
+        std::atomic<int> vanHetVenster = 0;
+        const Qt::HANDLE venster = QThread::currentThreadId();
+        Bestandslaag::haken().voorSync = [&](const QString&) {
+            if (!kijk) {
+                return;
+            }
+            if (QThread::currentThreadId() == venster) {
+                ++vanHetVenster;
+                return;
+            }
+            std::unique_lock l(slot);
+            if (!vast.exchange(true)) {
+                verlopen = !signaal.wait_for(l, std::chrono::seconds(10), [&] { return los; });
+            }
+        };
+        Bestandslaag::installeer();
+        const auto weg = qScopeGuard([] { Bestandslaag::verwijder(); });
+        Documentdatabank db(m_map->path(), m_aanmelding.get());
+        QCOMPARE(teller(db, les()).first, 0);
+        QStringList voltooid;
+        const auto verhoog = [&](qint64 met) {
+            db.document(les()).werkBij({{u"teller"_s, Veldwaarde::verhoog(met)}},
+                                       [&voltooid, met](const std::optional<Wolkfout>& f) {
+                                           voltooid.append(f ? f->melding() : QString::number(met));
+                                       });
+        };
+        Slot ander(bestand());
+        for (const qint64 met : {1, 10, 100}) {
+            verhoog(met);
+        }
+        kijk = true;
+        ander.laatLos();
+        QTRY_VERIFY(vast);
+        verhoog(1000);
+        {
+            const std::lock_guard l(slot);
+            QVERIFY(!verlopen);
+            los = true;
+            signaal.notify_all();
+        }
+        QCOMPARE(vanHetVenster.load(), 0);
+        QTRY_COMPARE(voltooid.size(), 4);
+        QCOMPARE(voltooid, (QStringList{u"1"_s, u"10"_s, u"100"_s, u"1000"_s}));
+        kijk = false;
+        QCOMPARE(teller(db, les()), std::pair(qint64(1111), false));
+        QTRY_VERIFY(!QFileInfo::exists(apart()));
     }
 
     // Two connections on one account (two copies of the program) both take the kept writes in: each is
