@@ -6,23 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# GCC's runtimes of the sanitizers; only when missing.
-ontbrekend=()
-for p in libasan8 libubsan1; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    ontbrekend+=("$p")
-  fi
-done
-if [ ${#ontbrekend[@]} -gt 0 ]; then
-  als_root=()
-  if [ "$(id -u)" != 0 ]; then
-    als_root=(sudo)
-  fi
-  echo "Installeren: ${ontbrekend[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  "${als_root[@]}" apt-get update -qq
-  "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${ontbrekend[@]}" >/dev/null
-fi
+# GCC's runtimes of the sanitizers beside what every build needs; only when missing.
+bash scripts/vereisten.sh libasan8 libubsan1
 
 map="${PALVARO_BOUWMAP:-build-san}"
 PALVARO_BOUWMAP="$map" PALVARO_BOUWTYPE=Debug PALVARO_SANITIZERS=ON bash scripts/bouw.sh

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Palvaro needs to build, run and test; only what is missing.
+# Installs the Debian 12 packages Palvaro needs to build, run and test, and those its arguments name;
+# only what is missing.
 set -euo pipefail
 
 pakketten=(
@@ -31,6 +32,8 @@ fi
 if ! command -v npm >/dev/null; then
   pakketten+=(nodejs npm)
 fi
+
+pakketten+=("$@")
 
 ontbrekend=()
 for p in "${pakketten[@]}"; do
