@@ -75,25 +75,14 @@ bool Keuzerijlijst::stuur(QKeyEvent* toets) {
     }
     if (toets->type() != QEvent::KeyPress)
         return false;
-    const int bladzijde = std::max(1, viewport()->height() / Keuzerijcel::keuzehoogte() - 1);
-    switch (toets->key()) {
-    case Qt::Key_Up:
-        stap(-1);
-        break;
-    case Qt::Key_Down:
-        stap(1);
-        break;
-    case Qt::Key_PageUp:
-        naarRij(std::max(0, currentIndex().row() - bladzijde), false);
-        break;
-    case Qt::Key_PageDown:
-        naarRij(std::min(m_rijen->rowCount() - 1, std::max(0, currentIndex().row()) + bladzijde), false);
-        break;
-    default:
+    if (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter) {
         if (currentIndex().isValid())
             emit gekozen(huidige());
-        break;
+        return true;
     }
+    if (m_rijen->rowCount() > 0)
+        beweeg(toets->key(), std::max(0, currentIndex().row()),
+               std::max(1, viewport()->height() / Keuzerijcel::keuzehoogte() - 1));
     return true;
 }
 
@@ -147,9 +136,13 @@ void Keuzerijlijst::keyPressEvent(QKeyEvent* gebeurtenis) {
         return;
     }
     zetToetsfocus(true);
-    if (aantal == 0)
-        return;
-    switch (gebeurtenis->key()) {
+    if (aantal > 0)
+        beweeg(gebeurtenis->key(), rij, bladzijde);
+}
+
+void Keuzerijlijst::beweeg(int toets, int rij, int bladzijde) {
+    const int laatste = m_rijen->rowCount() - 1;
+    switch (toets) {
     case Qt::Key_Up:
         stap(-1);
         break;
@@ -160,13 +153,15 @@ void Keuzerijlijst::keyPressEvent(QKeyEvent* gebeurtenis) {
         naarRij(std::max(0, rij - bladzijde), false);
         break;
     case Qt::Key_PageDown:
-        naarRij(std::min(aantal - 1, rij + bladzijde), false);
+        naarRij(std::min(laatste, rij + bladzijde), false);
         break;
     case Qt::Key_Home:
         naarRij(0, false);
         break;
+    case Qt::Key_End:
+        naarRij(laatste, true);
+        break;
     default:
-        naarRij(aantal - 1, true);
         break;
     }
 }

@@ -64,6 +64,8 @@ protected:
     void dataChanged(const QModelIndex& van, const QModelIndex& tot, const QList<int>& rollen) override;
 
 private:
+    // Up, Down, Page Up/Down, Home and End from row `rij`, a page being `bladzijde` rows.
+    void beweeg(int toets, int rij, int bladzijde);
     // One part up or down, over the rows' ends; the list scrolls along.
     void stap(int richting);
     // To that row, on its first part (or its last, coming from below).
