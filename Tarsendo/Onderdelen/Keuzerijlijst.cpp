@@ -93,7 +93,7 @@ void Keuzerijlijst::markeerToetsfocus(bool aan) {
 }
 
 void Keuzerijlijst::openHuidige(const QModelIndex& index) {
-    emit gekozen(m_rijen->rij(index.row()).id);
+    emit gekozen(QString(m_rijen->rij(index.row()).id));
 }
 
 bool Keuzerijlijst::opent(int toets) const {
@@ -203,12 +203,13 @@ void Keuzerijlijst::naarRij(int rij, bool laatsteDeel) {
 void Keuzerijlijst::doe(int rij, int deel) {
     if (rij < 0 || rij >= m_rijen->rowCount() || deel < 0)
         return;
+    // The signals carry copies: a slot that gives the list new rows frees these rows' texts.
     const Keuzerij& r = m_rijen->rij(rij);
     if (deel < r.vinkjes.size()) {
         const Keuzerij::Vinkje& vinkje = r.vinkjes.at(deel);
-        emit omgezet(r.id, vinkje.id, !vinkje.aan);
+        emit omgezet(QString(r.id), QString(vinkje.id), !vinkje.aan);
     } else if (!r.knop.isEmpty()) {
-        emit knopGeklikt(r.id);
+        emit knopGeklikt(QString(r.id));
     }
 }
 
@@ -263,7 +264,7 @@ void Keuzerijlijst::mouseReleaseEvent(QMouseEvent* gebeurtenis) {
     if (neer.first < 0 || neer != los)
         return;
     if (m_cel->soort() == Soort::keuzes)
-        emit gekozen(m_rijen->rij(neer.first).id);
+        emit gekozen(QString(m_rijen->rij(neer.first).id));
     else
         doe(neer.first, neer.second);
 }
